@@ -1,0 +1,105 @@
+// Step 29 on tasks the command-line chain generates (seeds 1..20): time per
+// task, iterations, and the share of the time spent inside the assignment
+// routine, which should dominate an iteration.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "cli/chain_runner.h"
+#include "core/data_files.h"
+#include "core/random.h"
+#include "timetable/main_timetable_step.h"
+
+namespace korvella {
+namespace {
+
+constexpr int kЗадач = 20;
+
+// The record as step 29 finds it: the chain run with autogeneration up to step 28.
+std::unique_ptr<тип_Главная_запись> Задача_до_шага_29(int классов, const char* режим, int зерно) {
+  static const Реестр_шагов реестр = cli::Реестр_всех_шагов();
+  static const bool папка = [] {
+    const auto путь = std::filesystem::temp_directory_path() / "korvella_main_loop_bench";
+    std::filesystem::create_directories(путь);
+    Установить_рабочий_каталог(путь.string());
+    return true;
+  }();
+  (void)папка;
+  auto з = std::make_unique<тип_Главная_запись>();
+  Обнулить_запись(*з);
+  з->Последняя_показанная_форма = -1;
+  Диалоги_по_сценарию диалоги;
+  Оболочка оболочка;
+  Среда среда{*з, диалоги, оболочка};
+  cli::Параметры п;
+  п.команда = "new";
+  п.классы = классов;
+  п.режим = режим;
+  Установить_главное_зерно(зерно);
+  Начать_новую_задачу(среда, [&](int номер) {
+    if (номер == 29) {
+      з->Флаг_продолжения = false;
+      return;
+    }
+    auto модель = реестр.Создать(номер, среда);
+    модель->Активировать();
+    cli::Ввести_с_командной_строки(*модель, п, среда);
+    if (auto* расчёт = dynamic_cast<Модель_расчётного_шага*>(модель.get())) расчёт->Рассчитать();
+    if (!модель->Продолжить()) модель->Закрыть();
+  });
+  return з;
+}
+
+void Шаг_29(benchmark::State& state, int классов, const char* режим) {
+  std::vector<std::unique_ptr<тип_Главная_запись>> задачи;
+  for (int зерно = 1; зерно <= kЗадач; ++зерно)
+    задачи.push_back(Задача_до_шага_29(классов, режим, зерно));
+  auto з = std::make_unique<тип_Главная_запись>();
+  Диалоги_по_сценарию диалоги;
+  Оболочка оболочка;
+  Среда среда{*з, диалоги, оболочка};
+  Замер_главного_цикла замер;
+  std::int64_t нс_шага = 0, итераций = 0, попыток = 0, готово = 0, расчётов = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kЗадач; ++i) {
+      state.PauseTiming();
+      std::memcpy(з.get(), задачи[i].get(), sizeof(тип_Главная_запись));
+      Установить_главное_зерно(1000 + i);
+      Модель_основного_расписания модель(среда);
+      модель.Активировать();
+      модель.Замерять(&замер);
+      state.ResumeTiming();
+      const auto начало = std::chrono::steady_clock::now();
+      готово += модель.Рассчитать() == Модель_расчётного_шага::Итог::Готово;
+      нс_шага += std::chrono::duration_cast<std::chrono::nanoseconds>(
+                     std::chrono::steady_clock::now() - начало)
+                     .count();
+      итераций += Счетчик_итераций.load();
+      попыток += Номер_попытки.load();
+      ++расчётов;
+    }
+  }
+  state.counters["ms_per_task"] = 1e-6 * нс_шага / расчётов;
+  state.counters["assignment_share"] = static_cast<double>(замер.нс_назначений) / нс_шага;
+  state.counters["us_per_assignment"] = 1e-3 * замер.нс_назначений / std::max<std::int64_t>(1, замер.назначений);
+  state.counters["iterations"] = static_cast<double>(итераций) / расчётов;
+  state.counters["attempts"] = static_cast<double>(попыток) / расчётов;
+  state.counters["done"] = static_cast<double>(готово) / расчётов;
+}
+
+void BM_шаг_29_28_классов_6x6(benchmark::State& s) { Шаг_29(s, 28, "6x6"); }
+void BM_шаг_29_28_классов_5x7(benchmark::State& s) { Шаг_29(s, 28, "5x7"); }
+void BM_шаг_29_10_классов_6x6(benchmark::State& s) { Шаг_29(s, 10, "6x6"); }
+
+BENCHMARK(BM_шаг_29_28_классов_6x6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_шаг_29_28_классов_5x7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_шаг_29_10_классов_6x6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvella
+
+BENCHMARK_MAIN();
