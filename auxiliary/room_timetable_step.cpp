@@ -15,8 +15,13 @@ void Модель_расписания_спецпомещений::Показа�
   Обнуление_всех_таблиц_запрещений(з);
   ход_ = Алгоритм_перестановок(з);
   // Whatever rested on the old tables is gone with them: the special-room
-  // teachers are assigned anew, and after a failure no prohibitions exist.
+  // teachers are assigned anew (their competence and distribution were made for
+  // the old rooms and loads), and after a failure no prohibitions exist.
   з.Готово_расписание_спецпреподавателей = false;
+  з.Шаг_распределения_спецпреподавателей = 0;
+  з.Матрица_компетентности_спецпреподавателей.Обнулить();
+  з.Матрица_распределения_спецпреподавателей_по_классам.Обнулить();
+  for (auto& п : з.Список_спецпреподавателей) п.Нагрузка = п.Количество_компетенций = 0;
   з.Готовы_санитарные_ограничения = !ход_.неудача;
   if (ход_.неудача) {
     надпись_ = kТекст_неудачи;

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "timetable/timetable_check.h"
+#include "views/rooms_check.h"
 
 namespace korvella::cli {
 namespace {
@@ -29,6 +30,11 @@ const std::vector<Проверяемое_расписание>& Проверяе
        false, Проверка_расписания_спецпомещений},
       {"main timetable", [](const тип_Главная_запись& з) -> bool { return з.Готово_основное_расписание; },
        true, [](const тип_Главная_запись& з) { return Проверка_основного_расписания(з, false); }},
+      {"special-room teachers",
+       [](const тип_Главная_запись& з) -> bool { return з.Готово_расписание_спецпреподавателей; },
+       false, Проверка_расписания_спецпреподавателей, "special-room lessons"},
+      {"rooms", [](const тип_Главная_запись& з) -> bool { return з.Список_кабинетов_сохранен; },
+       false, Проверка_расписания_кабинетов, "lessons with a room"},
   };
   return расписания;
 }

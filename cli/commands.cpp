@@ -3,6 +3,7 @@
 #include "cli/archive_commands.h"
 #include "cli/chain_runner.h"
 #include "cli/check_command.h"
+#include "cli/rooms_command.h"
 #include "cli/view_commands.h"
 
 namespace korvella::cli {
@@ -32,9 +33,21 @@ const std::vector<Команда>& Команды() {
        "verify every finished timetable of the data file against the rules the\n"
        "record lets one judge; exit 1 on any violation\n",
        nullptr, Команда_проверить},
-      {"show", "classes|teachers", 1, 1, {},
-       "print the class or teacher timetable grid as tab-separated text\n", Проверить_показ,
+      {"show", "classes|teachers|rooms", 1, 1, {},
+       "print the class, teacher or room timetable grid as tab-separated text\n", Проверить_показ,
        Команда_показать},
+      {"special-teachers", "", 0, 0, {kЗерно, kДа},
+       "build the special-room teachers' timetable from the teacher tab with\n"
+       "autogeneration, continuing every form; rebuilding a built one needs --yes\n",
+       nullptr, Команда_спецпреподаватели},
+      {"rooms", "", 0, 0,
+       {{"--count", "N", "the number of rooms of the list (default: the minimum)",
+         Проверить_количество_кабинетов},
+        kДа},
+       "save the school's room list with its proposed names and give every lesson\n"
+       "without a room, slot by slot, the first free room; dropping rooms that\n"
+       "lessons hold needs --yes\n",
+       nullptr, Команда_кабинеты},
       {"export", "", 0, 0,
        {{"--out", "FILE", "the file to write instead of the Documents folder's", Непустое}, kДа},
        "write the class timetable as a SpreadsheetML file: FILE, or\n"

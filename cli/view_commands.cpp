@@ -4,6 +4,7 @@
 
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
+#include "cli/rooms_command.h"
 #include "cli/session.h"
 #include "core/data_files.h"
 #include "views/class_tab.h"
@@ -11,9 +12,7 @@
 #include "views/teacher_grid.h"
 
 namespace korvella::cli {
-namespace {
-
-void Напечатать(const Строковая_таблица& т, std::FILE* вывод) {
+void Напечатать_таблицу(const Строковая_таблица& т, std::FILE* вывод) {
   for (int r = 0; r < т.Строк(); ++r) {
     std::string строка;
     for (int c = 0; c < т.Столбцов(); ++c) {
@@ -23,6 +22,8 @@ void Напечатать(const Строковая_таблица& т, std::FILE
     std::fprintf(вывод, "%s\n", строка.c_str());
   }
 }
+
+namespace {
 
 // The class tab as the main window shows it after a refresh.
 std::unique_ptr<Вкладка_расписание_классов> Вкладка_классов(const тип_Главная_запись& з) {
@@ -35,19 +36,21 @@ std::unique_ptr<Вкладка_расписание_классов> Вкладк
 }  // namespace
 
 std::string Проверить_показ(const Параметры& п) {
-  if (п.слова[0] != "classes" && п.слова[0] != "teachers")
-    return "show takes one of: classes, teachers";
+  if (п.слова[0] != "classes" && п.слова[0] != "teachers" && п.слова[0] != "rooms")
+    return "show takes one of: classes, teachers, rooms";
   return {};
 }
 
 int Показать_вкладку(const тип_Главная_запись& з, const std::string& вкладка, Диалоги& диалоги,
                      std::FILE* вывод) {
   if (вкладка == "classes") {
-    Напечатать(Вкладка_классов(з)->Таблица(), вывод);
+    Напечатать_таблицу(Вкладка_классов(з)->Таблица(), вывод);
+  } else if (вкладка == "rooms") {
+    Показать_кабинеты(з, вывод);
   } else {
     auto преподаватели = std::make_unique<Вкладка_расписание_преподавателей>();
     преподаватели->Построение(з, диалоги);
-    Напечатать(преподаватели->Таблица(), вывод);
+    Напечатать_таблицу(преподаватели->Таблица(), вывод);
   }
   return 0;
 }

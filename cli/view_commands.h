@@ -1,4 +1,4 @@
-// The views of the command-line program: `show classes|teachers` prints a tab's
+// The views of the command-line program: `show classes|teachers|rooms` prints a tab's
 // grid as tab-separated text, `export [--out FILE]` writes the class timetable's
 // spreadsheet. Both read the data file and leave it as it is.
 #pragma once
@@ -9,8 +9,12 @@
 #include "cli/options.h"
 #include "core/dialogs.h"
 #include "core/main_record.h"
+#include "views/string_grid.h"
 
 namespace korvella::cli {
+
+// A grid as tab-separated text, one line a row.
+void Напечатать_таблицу(const Строковая_таблица& т, std::FILE* вывод);
 
 // Usage errors of `show` beyond the word count; empty when none.
 std::string Проверить_показ(const Параметры& п);

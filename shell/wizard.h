@@ -19,6 +19,10 @@ inline constexpr const char* kПС = "\n";
 void Начать_новую_задачу(Среда& среда, const Показ_шага& показать);
 void Продолжить_начатую_задачу(Среда& среда, const Показ_шага& показать);
 
+// The four tabs beside classes and teachers open once the main timetable (and,
+// with the special-room task, the special-room teachers' timetable) exists.
+bool Вкладки_расписания_доступны(const тип_Главная_запись& запись);
+
 // Clears what a later calculation will rebuild: the tables of every calculation
 // whose done flag is false.
 void Обнуление_незавершенных_расписаний(тип_Главная_запись& запись);
