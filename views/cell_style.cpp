@@ -31,4 +31,22 @@ namespace korvella {
   return {фон, 0xFFFFFF, true, текущая};
 }
 
+Рисунок_ячейки Рисунок_ячейки_кабинетов(bool занята, bool текущая) {
+  return {занята ? 0xC30011u : 0xB3CD99u, 0xFFFFFF, true, текущая};
+}
+
+Рисунок_ячейки Рисунок_ячейки_времени(int состояние, bool текущая) {
+  if (текущая) return {0x0000FF, 0xFFFFFF, true, false};
+  switch (состояние) {
+    case 0:
+      return {0x008000, 0xFFFFFF, true, false};
+    case 1:
+      return {0xEC9400, 0xFFFFFF, true, false};
+    case 2:
+      return {0xC30011, 0xFFFFFF, true, false};
+    default:
+      return {0xFFFFFF, 0x000000, true, false};
+  }
+}
+
 }  // namespace korvella

@@ -33,5 +33,10 @@ constexpr std::uint32_t kЦвет_полосы_текущей_ячейки = 0x0
 
 Рисунок_ячейки Рисунок_ячейки_классов(int код, bool текущая);
 Рисунок_ячейки Рисунок_ячейки_преподавателей(int код, bool текущая);
+// The room grid: a cell holding a lesson or an empty one.
+Рисунок_ячейки Рисунок_ячейки_кабинетов(bool занята, bool текущая);
+// A row of the rooms tab's time grid by the state of its slot (0 not handled,
+// 1 being handled, 2 done; -1 unpainted); the current row is blue.
+Рисунок_ячейки Рисунок_ячейки_времени(int состояние, bool текущая);
 
 }  // namespace korvella
