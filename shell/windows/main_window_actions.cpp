@@ -59,7 +59,9 @@ void TГлавная_форма::Показать_руководство() {
 
 void TГлавная_форма::При_активации() {
   текущая_дата_ = Сегодня();
-  if (!среда_.запись.Готово_основное_расписание) Разрешить_вкладки_расписания(false);
+  // The rule of the wizard's end: with the special-room task, the special-room
+  // teachers' timetable as well.
+  if (!Вкладки_расписания_доступны(среда_.запись)) Разрешить_вкладки_расписания(false);
   // Remembering the width here must not hide a width the grids were not laid out
   // for yet (the first maximising comes with an activation).
   Разметить_сетки_при_новой_ширине();

@@ -6,6 +6,7 @@
 
 #include "shell/windows/exception_reporter.h"
 #include "views/column_widths.h"
+#include "views/windows/special_teacher_windows.h"
 #include "views/windows/timetable_grid_view.h"
 
 namespace korvella {
@@ -28,10 +29,6 @@ namespace korvella {
   уведомление_ = панель_->addAction("");
   уведомление_->setObjectName("Кнопка_панель_панели_управления");
   уведомление_->setVisible(false);
-  // The special-room teachers' chain is not in the program yet: its two buttons
-  // stay disabled whatever the record says.
-  действие_спецпреподаватели_->setEnabled(false);
-  действие_продолжить_->setEnabled(false);
 
   auto& вкладка = *вкладка_;
   таблица_ = new Таблица_расписания(
@@ -54,6 +51,11 @@ namespace korvella {
 
   connect(действие_вывод_, &QAction::triggered, this,
           Обработчик([this] { вкладка_->Вывод_в_файл_эксель(среда_.диалоги); }));
+  цепочка_ = std::make_unique<Окна_цепочки_спецпреподавателей>(среда_, [this] { Обновить(); }, this);
+  connect(действие_спецпреподаватели_, &QAction::triggered, this,
+          Обработчик([this] { цепочка_->Цепочка().Начать(); }));
+  connect(действие_продолжить_, &QAction::triggered, this,
+          Обработчик([this] { цепочка_->Цепочка().Продолжить_распределение(); }));
   Показать_сетку();
 }
 
@@ -73,6 +75,8 @@ void Фрейм_вкладки_расписание_преподавателей
   уведомление_->setText(QString::fromStdString(вкладка_->Текст_уведомления()));
   уведомление_->setVisible(вкладка_->Уведомление_видно());
   действие_вывод_->setEnabled(вкладка_->Вывод_в_файл_доступен());
+  действие_спецпреподаватели_->setEnabled(вкладка_->Действия_спецпреподавателей_доступны());
+  действие_продолжить_->setEnabled(вкладка_->Действия_спецпреподавателей_доступны());
   const int ширина = ширина_окна_ > 0 ? ширина_окна_ : window()->width();
   const auto ш =
       Ширины_столбцов_преподавателей(ширина, среда_.запись.Количество_учебных_дней_в_неделе);
