@@ -1,5 +1,8 @@
 #include "views/windows/name_list_dialog.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -83,7 +86,13 @@ class Рисование_названий : public QStyledItemDelegate {
   ряд_кнопок_ = new QHBoxLayout;
   ряд_кнопок_->addStretch(1);
   столбец->addLayout(ряд_кнопок_);
-  resize(описание_.ширина_номера + описание_.ширина_имени + 120, 480);
+  // The window manager draws the caption bold beside its buttons; a narrower
+  // form would cut the caption short.
+  QFont жирный = font();
+  жирный.setBold(true);
+  resize(std::max(описание_.ширина_номера + описание_.ширина_имени + 120,
+                  QFontMetrics(жирный).horizontalAdvance(windowTitle()) + 200),
+         480);
 }
 
 void Окно_списка_названий::Заполнить_таблицу() {

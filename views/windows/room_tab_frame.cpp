@@ -1,5 +1,7 @@
 #include "views/windows/room_tab_frame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -114,7 +116,13 @@ void Фрейм_вкладки_расписание_кабинетов::Пока
   время_->setEnabled(в.Назначение_доступно());
   кабинеты_->setEnabled(в.Назначение_доступно());
   if (auto* пункт = пункты_->button(в.Выбранный_тип())) пункт->setChecked(true);
-  время_->Задать_ширины(80, kШирина_боковой_панели - 80 - 32, 0);
+  // The day column is 80 wide unless its names need more in the font shown.
+  int ширина_дня = 80;
+  const auto& время = в.Таблица_времени();
+  for (int r = 0; r < время.Строк(); ++r)
+    ширина_дня = std::max(ширина_дня, время_->fontMetrics().horizontalAdvance(
+                                          QString::fromStdString(время.Ячейка(0, r))) + 12);
+  время_->Задать_ширины(ширина_дня, kШирина_боковой_панели - ширина_дня - 32, 0);
   время_->Обновить_из_таблицы();
   const int ширина = ширина_окна_ > 0 ? ширина_окна_ : window()->width();
   const auto ш = Ширины_столбцов_кабинетов(ширина, kШирина_боковой_панели,
