@@ -3,8 +3,9 @@
 # and grid mode, seeds FIRST..LAST run `new --tasks TASKS`, `special-teachers`
 # (when the special-room task is among them), `rooms` and `check`. Prints per
 # size: runs, main timetables built, special-room teachers built or refused
-# (by the refusal's first words), room assignments complete (every lesson has a
-# room at the minimum count) and runs whose check passed.
+# (by the refusal's first words), the runs `rooms` worked in (it refuses while the
+# special-room teachers are missing), how many of those left no lesson without a
+# room at the minimum count, and runs whose check passed.
 #
 # usage: bench/rooms_sweep.sh [-c "5 17 28"] [-m "6x6 5x7"] [-s FIRST] [-n LAST]
 #                             [-t TASKS] [-b BUILD_DIR] [-k]   (-k keeps the per-run log)
@@ -43,8 +44,11 @@ for C in $classes; do
       data="$work/data"
       rm -rf "$data" && mkdir -p "$data"
       main=no teachers=- rooms=- checked=fail
-      if "$cli" --data-dir "$data" new --seed "$N" --tasks "$tasks" --classes "$C" --mode "$M" \
-        > /dev/null 2>&1; then
+      # A failed optional calculation (say the part-timers') makes `new` exit 1 and
+      # still lets the chain build the main timetable: the data file tells.
+      "$cli" --data-dir "$data" new --seed "$N" --tasks "$tasks" --classes "$C" --mode "$M" \
+        > /dev/null 2>&1 || true
+      if "$cli" --data-dir "$data" check 2>&1 | grep -q '^main timetable: [0-9]'; then
         main=yes
         case ",$tasks," in
           *,rooms,*)
@@ -77,18 +81,20 @@ awk -F'\t' '
   if ($4 == "yes") main[key]++
   if ($5 == "built") built[key]++
   else if ($5 ~ /^refused/) { refused[key]++; why[key, $5]++; reasons[$5] = 1 }
+  if ($6 != "-" && $6 != "refused") ran[key]++
   if ($6 == "0") complete[key]++
   else if ($6 != "-" && $6 != "refused") incomplete[key]++
   if ($7 == "pass") pass[key]++
 }
 END {
-  printf "%-4s %-4s %5s %5s %13s %13s %13s %11s\n", "C", "mode", "runs", "main", "teachers ok", "refused",
-         "rooms compl.", "check pass"
+  printf "%-4s %-4s %5s %5s %13s %13s %9s %15s %11s\n", "C", "mode", "runs", "main", "teachers ok",
+         "refused", "rooms ran", "all with room", "check pass"
   for (i = 1; i <= nk; i++) {
     key = order[i]; n = runs[key]; split(key, kk, "\t")
-    printf "%-4s %-4s %5d %5d %6d (%3.0f%%) %6d (%3.0f%%) %6d (%3.0f%%) %4d (%3.0f%%)\n", kk[1], kk[2], n,
-           main[key], built[key], 100 * built[key] / n, refused[key], 100 * refused[key] / n,
-           complete[key], 100 * complete[key] / n, pass[key], 100 * pass[key] / n
+    printf "%-4s %-4s %5d %5d %6d (%3.0f%%) %6d (%3.0f%%) %9d %6d (%4.0f%%) %4d (%5.1f%%)\n", kk[1], kk[2],
+           n, main[key], built[key], 100 * built[key] / n, refused[key], 100 * refused[key] / n,
+           ran[key], complete[key], ran[key] ? 100 * complete[key] / ran[key] : 0, pass[key],
+           100 * pass[key] / n
     if (incomplete[key]) printf "     %d room assignments left lessons without a room\n", incomplete[key]
     for (r in reasons) if (why[key, r]) printf "     %s: %d\n", r, why[key, r]
   }
