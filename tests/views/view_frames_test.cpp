@@ -1,13 +1,15 @@
-// The two tab frames on the offscreen platform: what the planner sees and what
+// The tab frames on the offscreen platform: what the planner sees and what
 // a click, a key or the search dialog does.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +17,8 @@
 
 #include "tests/views/fixture.h"
 #include "views/windows/class_tab_frame.h"
+#include "views/windows/lesson_windows.h"
+#include "views/windows/room_tab_frame.h"
 #include "views/windows/search_dialog.h"
 #include "views/windows/teacher_tab_frame.h"
 #include "views/windows/timetable_grid_view.h"
@@ -178,6 +182,75 @@ TEST(Фрейм_преподавателей, кнопки_и_цвета_пос�
   ф.Действие_вывод_в_файл_эксель()->trigger();
   EXPECT_EQ(п.диалоги.Тексты(Вид::Простое_сообщение),
             std::vector<std::string>{"Вывод в файл Excel скоро будет готов..."});
+}
+
+// Two main lessons in Monday lesson 1 and no room list yet: the grids stay shut
+// until the list is saved; then a double click on the slot's row opens its
+// lessons, a room is given through the choice, and the room grid shows the lesson
+// in that room's row.
+TEST(Фрейм_кабинетов, сетки_открываются_со_списком_и_кабинет_даётся_из_формы_занятий) {
+  Программа п;
+  auto& з = *п.запись;
+  const int час = Час(1, 1, 7);
+  з.Готово_основное_расписание = true;
+  for (int c : {1, 2}) {
+    з.Школьное_расписание(c, час) = c;
+    з.Расписание_предметов(c, час) = c;
+  }
+  Фрейм_вкладки_расписание_кабинетов ф(п.среда, nullptr);
+  ф.resize(1300, 700);
+  ф.show();
+  ф.Обновить();
+  EXPECT_TRUE(ф.Действие_список_кабинетов()->isEnabled());
+  EXPECT_FALSE(ф.Таблица_расписания_кабинетов()->isEnabled());
+  EXPECT_FALSE(ф.Радиогруппа_выбора_типа_разделений()->isEnabled());
+  EXPECT_EQ(п.диалоги.Тексты(Вид::Сообщение),
+            std::vector<std::string>{"Список кабинетов еще не сформирован."});
+
+  з.Список_кабинетов_сохранен = true;
+  з.Тип_разделений_для_кабинетов = 1;
+  ф.Обновить();
+  ф.Разметить_столбцы(1300);
+  auto& кабинеты = *ф.Таблица_расписания_кабинетов();
+  auto& время = *ф.Таблица_выбора_времени_в_расписании();
+  ASSERT_TRUE(кабинеты.isEnabled());
+  EXPECT_EQ(кабинеты.model()->rowCount(), 2 * 7);
+  // The day column holds its header and longest day name in the font shown.
+  for (const char* текст : {" День недели", "Понедельник"})
+    EXPECT_GE(время.columnWidth(0), время.fontMetrics().horizontalAdvance(текст)) << текст;
+  EXPECT_EQ(Пиксель(кабинеты, 2, 8, QPoint(20, 10)), 0xB3CD99u);
+
+  std::string заголовок;
+  std::vector<std::string> пункты;
+  bool выбрано = false;
+  test::Робот робот([&](QWidget* окно, bool впервые) {
+    if (auto* выбор = dynamic_cast<Окно_выбора_кабинета*>(окно); выбор && впервые) {
+      for (int i = 0; i < выбор->Список()->count(); ++i)
+        пункты.push_back(выбор->Список()->item(i)->text().toStdString());
+      выбор->Список()->setCurrentRow(2);
+      выбор->Выбрать_текущий();
+      выбрано = true;
+    } else if (auto* форма = dynamic_cast<Окно_занятий*>(окно)) {
+      if (выбрано) {
+        форма->reject();
+      } else if (впервые) {
+        заголовок = форма->windowTitle().toStdString();
+        // The choice is modal too: opened from the robot's tick it would never be seen.
+        QTimer::singleShot(0, форма, [форма] { форма->Открыть_ячейку(1, 4); });
+      }
+    }
+  });
+  время.setCurrentIndex(время.model()->index(0, 1));
+  ф.Назначить_кабинеты();
+
+  EXPECT_EQ(заголовок, "Оставшиеся занятия без назначенных кабинетов (2)");
+  EXPECT_EQ(пункты, (std::vector<std::string>{"УДАЛИТЬ КАБИНЕТ ИЗ ЯЧЕЙКИ", " [       ]  Каб. 12",
+                                              " [       ]  Каб. 14"}));
+  EXPECT_EQ(з.Расписание_кабинетов(1, час), 2);
+  EXPECT_EQ(з.Матрица_занятости_кабинетов(2, час), 1);
+  EXPECT_EQ(з.Состояния_времени_кабинетов(час).Прочие, 1);  // one lesson still without a room
+  EXPECT_EQ(кабинеты.model()->index(7, 2).data().toString().toStdString().rfind("5А, ", 0), 0u);
+  EXPECT_EQ(Пиксель(кабинеты, 2, 8, QPoint(20, 10)), 0xC30011u);
 }
 
 }  // namespace
