@@ -1,6 +1,8 @@
 #include "views/windows/lesson_windows.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -10,6 +12,13 @@
 #include "views/windows/window_placement.h"
 
 namespace korvella {
+
+// "[ Занят ]" and "[       ]" are as wide only in a fixed-pitch font; in a
+// proportional one the room names would not line up.
+Окно_выбора_кабинета::Окно_выбора_кабинета(QWidget* родитель)
+    : Окно_списка_выбора("Выбор кабинета", "Поле_вывода_списка_кабитетов", родитель) {
+  Список()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
 Окно_занятий::Окно_занятий(Среда& среда, Вид_занятий вид, const char* имя_окна,
                            const char* заголовок, Окно_выбора_кабинета* выбор,
                            QPoint смещение_выбора, QWidget* родитель)
