@@ -9,14 +9,19 @@
 
 namespace korvella {
 
-// Writes the bytes to a temporary file beside `путь`, flushes it to the disk and
-// renames it over `путь`. On any failure the old file stays as it was, the
+// Writes the bytes to a temporary file beside `путь` (a name of its own, so two
+// processes never share it), flushes it to the disk and renames it over `путь`. On any failure the old file stays as it was, the
 // temporary file is removed and std::runtime_error is thrown.
 void Записать_файл_надёжно(const std::filesystem::path& путь, const void* данные,
                            std::size_t размер);
 
-// Reads the first `размер` bytes; false when the file is missing, shorter or unreadable.
-bool Прочитать_начало_файла(const std::filesystem::path& путь, void* куда, std::size_t размер);
+// Reads the first `размер` bytes. A missing or short file is the caller's to
+// judge; a file that exists but cannot be read (permissions, an I/O error) throws
+// std::runtime_error naming the file and the error, because calling it damaged
+// would invite deleting data that is merely out of reach.
+enum class Итог_чтения { Прочитан, Нет_файла, Короткий };
+Итог_чтения Прочитать_начало_файла(const std::filesystem::path& путь, void* куда,
+                                   std::size_t размер);
 
 // Renames `откуда` over `куда` in one step and flushes the folder.
 void Переименовать_надёжно(const std::filesystem::path& откуда, const std::filesystem::path& куда);

@@ -3,8 +3,8 @@
 // their two teachers as step 21 leaves them.
 #pragma once
 
+#include "core/check_result.h"
 #include "core/main_record.h"
-#include "timetable/timetable_check.h"
 
 namespace korvella {
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "entry/windows/step_controls.h"
+#include "shell/windows/exception_reporter.h"
 #include "timetable/windows/competence_grid_view.h"
 
 namespace korvella {
@@ -48,7 +49,7 @@ void TФорма_учебный_план_для_разделений::Постр
   кнопка_очистить_ = new QPushButton("Очистить", this);
   кнопка_очистить_->setObjectName("Кнопка_очистить");
   Ряд_кнопок()->insertWidget(1, кнопка_очистить_);
-  connect(кнопка_очистить_, &QPushButton::clicked, this, [this] { Нажать_очистить(); });
+  connect(кнопка_очистить_, &QPushButton::clicked, this, Обработчик([this] { Нажать_очистить(); }));
   resize(720, 300);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/exception_reporter.h"
 #include "timetable/windows/competence_grid_view.h"
 
 namespace korvella {
@@ -21,14 +22,16 @@ class Рисование_запретов : public QStyledItemDelegate {
       : QStyledItemDelegate(родитель), модель_(модель) {}
   void paint(QPainter* кисть, const QStyleOptionViewItem& вид,
              const QModelIndex& ячейка) const override {
-    const int строка = Сетка_шага::Строка_модели(ячейка.row());
-    Нарисовать_ячейку(кисть, вид.rect, модель_.Ячейка(строка, ячейка.column()), вид.palette);
-    if (!модель_.С_меткой(строка, ячейка.column())) return;
-    кисть->save();
-    QRect метка = вид.rect;
-    метка.setLeft(метка.right() - 17);
-    кисть->fillRect(метка, QColor(0, 0, 255));
-    кисть->restore();
+    Обработать_событие([&] {
+      const int строка = Сетка_шага::Строка_модели(ячейка.row());
+      Нарисовать_ячейку(кисть, вид.rect, модель_.Ячейка(строка, ячейка.column()), вид.palette);
+      if (!модель_.С_меткой(строка, ячейка.column())) return;
+      кисть->save();
+      QRect метка = вид.rect;
+      метка.setLeft(метка.right() - 17);
+      кисть->fillRect(метка, QColor(0, 0, 255));
+      кисть->restore();
+    });
   }
 
  private:
