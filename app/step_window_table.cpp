@@ -17,6 +17,7 @@
 #include "timetable/windows/divided_distribution_window.h"
 #include "timetable/windows/divided_teacher_count_window.h"
 #include "timetable/windows/divided_teachers_window.h"
+#include "timetable/windows/divided_timetable_window.h"
 #include "timetable/windows/first_lesson_bans_window.h"
 #include "timetable/windows/main_timetable_window.h"
 
@@ -55,7 +56,7 @@ const Таблица_окон_шагов& Окна_шагов_программы
       Создать_окно<TФорма_список_преподавателей_и_запреты>,
       /* 21 TФорма_распределение_пед_нагрузки_с_разделениями */
       Создать_окно<TФорма_распределение_пед_нагрузки_с_разделениями>,
-      /* 22 TФорма_расчет_для_разделений */ Окно_по_модели<22>,
+      /* 22 TФорма_расчет_для_разделений */ Создать_окно<TФорма_расчет_для_разделений>,
       /* 23 TФорма_список_предметов_без_разделений */
       Создать_окно<TФорма_список_предметов_без_разделений>,
       /* 24 TФорма_нераспределенный_учебный_план */

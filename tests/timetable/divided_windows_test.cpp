@@ -1,4 +1,4 @@
-// The windows of steps 18–21 on the offscreen platform, driven as a user would.
+// The windows of steps 18–22 on the offscreen platform, driven as a user would.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "timetable/windows/divided_distribution_window.h"
 #include "timetable/windows/divided_teacher_count_window.h"
 #include "timetable/windows/divided_teachers_window.h"
+#include "timetable/windows/divided_timetable_window.h"
 #include "timetable/windows/pick_list_window.h"
 #include "tests/support/window_robot.h"
 
@@ -141,6 +142,59 @@ TEST(Окно_шага_21, преподаватель_меняется_чере�
     окно.Кнопка_продолжить()->click();
   });
   EXPECT_TRUE(с.з->Флаг_продолжения);
+}
+
+TEST(Окно_шага_22, расчёт_до_готовности_и_остановка) {
+  Стенд_разделений с(6, 6, 6, 17, 4);
+  ASSERT_TRUE(с.Пройти(18, 21));
+  TФорма_расчет_для_разделений окно(с.среда);
+  Модально(окно, [&] {
+    EXPECT_EQ(окно.windowTitle().toStdString(),
+              "Построение расписания для классов с разделениями на группы (22)");
+    EXPECT_EQ(Текст(окно.Надпись_на_форме()),
+              "Все исходные данные для расчета расписания классов с разделениями на группы "
+              "сформированы. Рачитать?");
+    EXPECT_FALSE(окно.Кнопка_продолжить()->isVisible());
+    окно.Нажать_рассчитать();
+    ASSERT_TRUE(test::Дождаться([&] { return !окно.Идёт_расчёт(); }));
+    EXPECT_EQ(Текст(окно.Надпись_на_форме()), "Готово ...");
+    EXPECT_TRUE(окно.Картинка()->isVisible());
+    EXPECT_TRUE(окно.Кнопка_продолжить()->isVisible());
+    окно.Кнопка_продолжить()->click();
+  });
+  EXPECT_TRUE(с.з->Готово_расписание_разделений);
+  EXPECT_TRUE(с.з->Флаг_продолжения);
+
+  // A school with no timetable: class c's every hour is taken before.
+  Стенд_разделений н(28, 6, 6, 17, 8);
+  ASSERT_TRUE(н.Пройти(18, 21));
+  int c = 1;
+  while (н.з->Вектор_с_количеством_предметов(c) == 0) ++c;
+  for (int h = 1; h <= 36; ++h) н.з->Таблица_санитарных_запрещений(c, h) = 1;
+  TФорма_расчет_для_разделений невозможное(н.среда);
+  Модально(невозможное, [&] {
+    невозможное.Нажать_рассчитать();
+    EXPECT_TRUE(невозможное.Идёт_расчёт());
+    невозможное.reject();  // the close box is refused while it runs
+    EXPECT_TRUE(невозможное.isVisible());
+    невозможное.Кнопка_остановить()->click();
+    ASSERT_TRUE(test::Дождаться([&] { return !невозможное.Идёт_расчёт(); }));
+    const std::string надпись = Текст(невозможное.Надпись_на_форме());
+    // Stopped, unless the calculation had already given up.
+    if (надпись.starts_with("Расчет остановлен!")) {
+      EXPECT_EQ(Текст(невозможное.Вторая_надпись()),
+                "Попробуйте решить задачу с другими ограничениями. Или все-таки дождитесь "
+                "окончания расчета ...");
+    } else {
+      EXPECT_EQ(надпись,
+                "При таких ограничениях решение задачи с разделением классов на группы не "
+                "существует.");
+    }
+    EXPECT_FALSE(невозможное.Картинка()->isVisible());
+    невозможное.Кнопка_закончить()->click();
+  });
+  EXPECT_FALSE(н.з->Готово_расписание_разделений);
+  EXPECT_FALSE(н.з->Флаг_продолжения);
 }
 
 }  // namespace
