@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
-#include "chain_task.h"
+#include "bench/chain_task.h"
 #include "timetable/divided_distribution_step.h"
 
 int main(int argc, char** argv) {
@@ -24,8 +25,10 @@ int main(int argc, char** argv) {
       int прогонов = 0, в_пределах = 0, отказов = 0;
       long long попыток = 0;
       int наименьшая = 1000, наибольшая = 0;
+      const auto параметры = bench::Параметры_новой_задачи(C, режим, "groups");
+      auto з = std::make_unique<тип_Главная_запись>();
       for (int зерно = 1; зерно <= последнее; ++зерно) {
-        bench::Задача_цепочки(C, режим, зерно, 22, {"groups"}, [&](const Модель_шага& м, bool дальше) {
+        bench::Цепочка_командной_строки(*з, параметры, зерно, {}, 22, [&](const Модель_шага& м, bool дальше) {
           const auto* шаг = dynamic_cast<const Модель_распределения_с_разделениями*>(&м);
           if (шаг == nullptr) return;
           ++прогонов;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/chain_task.h"
 #include "core/random.h"
-#include "chain_task.h"
 #include "timetable/divided_timetable_step.h"
 
 namespace korvella {
@@ -20,7 +20,9 @@ constexpr int kЗадач = 20;
 void Шаг_22(benchmark::State& state, int классов, const char* режим, bool невозможная) {
   std::vector<std::unique_ptr<тип_Главная_запись>> задачи;
   for (int зерно = 1; зерно <= kЗадач; ++зерно) {
-    auto з = bench::Задача_цепочки(классов, режим, зерно, 22, {"groups"});
+    auto з = std::make_unique<тип_Главная_запись>();
+    bench::Цепочка_командной_строки(*з, bench::Параметры_новой_задачи(классов, режим, "groups"),
+                                    зерно, {}, 22);
     if (невозможная) {
       int c = 1;
       while (з->Вектор_с_количеством_предметов(c) == 0) ++c;

@@ -9,7 +9,8 @@
 # runs that needed the relaxation run, and its wall time (99th percentile, worst).
 #
 # usage: bench/whole_task.sh [-c "5 10 20 28"] [-m "6x6 5x7"] [-s FIRST] [-n LAST]
-#                            [-t TASKS] [-b BUILD_DIR] [-k]   (-k keeps the per-run log)
+#                            [-t TASKS] [-b BUILD_DIR] [-k]   (-k keeps the per-run log;
+#                            -t passes --tasks TASKS to new, e.g. -t rooms)
 set -euo pipefail
 
 classes="5 10 20 28"
