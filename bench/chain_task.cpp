@@ -12,7 +12,8 @@ namespace korvella::bench {
 
 void Цепочка_командной_строки(
     тип_Главная_запись& з, const cli::Параметры& п, std::uint64_t зерно,
-    const std::function<void(int номер, Модель_расчётного_шага&)>& рассчитать, int до_шага) {
+    const std::function<void(int номер, Модель_расчётного_шага&)>& рассчитать, int до_шага,
+    const std::function<void(const Модель_шага&, bool продолжено)>& после_шага) {
   static const Реестр_шагов реестр = Реестр_всех_шагов();
   // A new task empties the substitution log, so the files need a folder of their own.
   static const bool папка = [] {
@@ -42,11 +43,11 @@ void Цепочка_командной_строки(
       else
         расчёт->Рассчитать();
     }
-    if (!модель->Продолжить()) модель->Закрыть();
+    const bool продолжено = модель->Продолжить();
+    if (после_шага) после_шага(*модель, продолжено);
+    if (!продолжено) модель->Закрыть();
   });
 }
-
-namespace {
 
 cli::Параметры Параметры_новой_задачи(int классов, const char* режим, const char* задачи) {
   cli::Параметры п;
@@ -56,8 +57,6 @@ cli::Параметры Параметры_новой_задачи(int клас�
   if (задачи) п.опции["--tasks"] = задачи;
   return п;
 }
-
-}  // namespace
 
 void Цепочка_командной_строки(тип_Главная_запись& з, int классов, const char* режим,
                               std::uint64_t зерно,

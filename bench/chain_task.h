@@ -17,10 +17,15 @@ namespace korvella::bench {
 // first). Every calculation step's model goes to `рассчитать` with its step
 // number, which calculates it or not; an empty function calculates each. The
 // chain stops right before step `до_шага` (the whole chain by default).
+// `после_шага` sees every step model after its "Продолжить" (true when it continued).
 void Цепочка_командной_строки(
     тип_Главная_запись& запись, const cli::Параметры& параметры, std::uint64_t зерно,
     const std::function<void(int номер, Модель_расчётного_шага&)>& рассчитать = {},
-    int до_шага = 30);
+    int до_шага = 30,
+    const std::function<void(const Модель_шага&, bool продолжено)>& после_шага = {});
+
+// The options of `new --classes C --mode M [--tasks задачи]` (задачи may be null).
+cli::Параметры Параметры_новой_задачи(int классов, const char* режим, const char* задачи);
 
 // A task without optional blocks. Step 29's model is handed to `шаг_29`, which
 // calculates it or not; an empty function calculates it.
@@ -30,6 +35,7 @@ void Цепочка_командной_строки(тип_Главная_зап
 
 // The same with the optional tasks of `new --tasks` (e.g. "rooms"), up to step
 // `шаг`, whose model is handed to `расчёт`; the chain stops after that step.
+// (A task stopped before a given step: the general form above with `до_шага`.)
 void Цепочка_командной_строки(тип_Главная_запись& запись, int классов, const char* режим,
                               const char* задачи, std::uint64_t зерно, int шаг,
                               const std::function<void(Модель_расчётного_шага&)>& расчёт);

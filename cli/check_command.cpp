@@ -5,6 +5,7 @@
 #include "auxiliary/streams_check.h"
 #include "cli/commands.h"
 #include "cli/session.h"
+#include "timetable/divided_groups_check.h"
 #include "timetable/timetable_check.h"
 #include "views/rooms_check.h"
 
@@ -35,6 +36,10 @@ const std::vector<Проверяемое_расписание>& Проверяе
        [](const тип_Главная_запись& з) -> Итог_проверки_расписания {
          return Проверка_расписания_потоков(з);
        }},
+      {"divided-group loads", Распределение_с_разделениями_пройдено, false,
+       Проверка_распределения_с_разделениями},
+      {"divided-group timetable", Расписание_разделений_построено, false,
+       Проверка_расписания_разделений},
       {"main timetable", [](const тип_Главная_запись& з) -> bool { return з.Готово_основное_расписание; },
        true, [](const тип_Главная_запись& з) { return Проверка_основного_расписания(з, false); }},
       {"special-room teachers",

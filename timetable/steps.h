@@ -1,4 +1,4 @@
-// The step models of this area (steps 24 and 26–29), for the command-line program.
+// The step models of this area (steps 18–22, 24 and 26–29), for the command-line program.
 #pragma once
 
 #include "shell/step_registry.h"

@@ -58,6 +58,20 @@ void Нарисовать_ячейку(QPainter* кисть, const QRect& мес
   connect(this, &QTableWidget::cellDoubleClicked, this, Обработчик([this](int строка, int столбец) {
             if (при_открытии) при_открытии(Строка_модели(строка), столбец);
           }));
+  connect(this, &QTableWidget::itemChanged, this, Обработчик([this](QTableWidgetItem* ячейка) {
+            if (обновление_ || !при_правке) return;
+            при_правке(Строка_модели(ячейка->row()), ячейка->column(),
+                       ячейка->text().toStdString());
+            Обновить();
+          }));
+}
+
+void Сетка_шага::Завершить_правку() {
+  // An open editor is the index widget of its cell; moving off the cell commits it.
+  const QModelIndex текущая = currentIndex();
+  if (state() != QAbstractItemView::EditingState || !текущая.isValid()) return;
+  setCurrentIndex(QModelIndex());
+  setCurrentIndex(текущая);
 }
 
 void Сетка_шага::Разложить(int строк, int столбцов, const std::function<int(int)>& ширина) {
@@ -70,15 +84,28 @@ void Сетка_шага::Разложить(int строк, int столбцо�
     setColumnWidth(с, ширина(с));
   }
   setHorizontalHeaderLabels(заголовки);
+  обновление_ = true;  // new cells are no edit of the user's
   for (int r = 0; r < rowCount(); ++r)
     for (int с = 0; с < столбцов; ++с) setItem(r, с, new QTableWidgetItem);
+  обновление_ = false;
+  setEditTriggers(редактируемая ? QAbstractItemView::DoubleClicked |
+                                      QAbstractItemView::EditKeyPressed |
+                                      QAbstractItemView::AnyKeyPressed
+                                : QAbstractItemView::NoEditTriggers);
   Обновить();
 }
 
 void Сетка_шага::Обновить() {
+  обновление_ = true;
   for (int r = 0; r < rowCount(); ++r)
-    for (int с = 0; с < columnCount(); ++с)
-      item(r, с)->setText(QString::fromStdString(источник_(Строка_модели(r), с).текст));
+    for (int с = 0; с < columnCount(); ++с) {
+      QTableWidgetItem* ячейка = item(r, с);
+      ячейка->setText(QString::fromStdString(источник_(Строка_модели(r), с).текст));
+      const bool правка = редактируемая && редактируемая(Строка_модели(r), с);
+      ячейка->setFlags(правка ? ячейка->flags() | Qt::ItemIsEditable
+                             : ячейка->flags() & ~Qt::ItemIsEditable);
+    }
+  обновление_ = false;
   viewport()->update();
 }
 

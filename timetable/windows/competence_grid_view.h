@@ -4,6 +4,7 @@
 
 #include <QTableWidget>
 #include <functional>
+#include <string>
 
 #include "timetable/competence_grid.h"
 
@@ -34,6 +35,14 @@ class Сетка_шага : public QTableWidget {
   // A double click or Enter on a cell (model numbering).
   Действие при_открытии;
 
+  // Grids with cells the user types into: which cells take typing, and what
+  // arrives when an edit ends (the grid then shows the model's texts again).
+  // Set both before Разложить.
+  std::function<bool(int строка, int столбец)> редактируемая;
+  std::function<void(int строка, int столбец, const std::string& текст)> при_правке;
+  // Ends an open cell editor, so that what it holds reaches при_правке.
+  void Завершить_правку();
+
   static int Строка_модели(int строка_вида) { return строка_вида + 1; }
   static int Строка_вида(int строка_модели) { return строка_модели - 1; }
 
@@ -42,6 +51,22 @@ class Сетка_шага : public QTableWidget {
 
  private:
   Источник источник_;
+  bool обновление_ = false;
 };
+
+// A grid over a step model whose Ячейка, Выбрать, Редактируемая and
+// Изменить_ячейку take cells in model numbering: the user types into the cells
+// the model allows.
+template <class Модель>
+Сетка_шага* Сетка_правки(Модель& модель, const char* имя, QWidget* родитель) {
+  auto* сетка = new Сетка_шага([&модель](int r, int c) { return модель.Ячейка(r, c); }, родитель);
+  сетка->setObjectName(имя);
+  сетка->при_выборе = [&модель](int r, int c) { модель.Выбрать(r, c); };
+  сетка->редактируемая = [&модель](int r, int c) { return модель.Редактируемая(r, c); };
+  сетка->при_правке = [&модель](int r, int c, const std::string& текст) {
+    модель.Изменить_ячейку(r, c, текст);
+  };
+  return сетка;
+}
 
 }  // namespace korvella

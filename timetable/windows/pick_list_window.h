@@ -1,4 +1,4 @@
-// The two pick lists of steps 26 and 27: a list, "Выбрать" and "Закрыть". The
+// The pick lists of steps 21, 26 and 27: a list, "Выбрать" and "Закрыть". The
 // step's logic decides whether a choice is taken; a refused one keeps the list open.
 #pragma once
 
@@ -46,6 +46,14 @@ class TФорма_преподаватели_без_разделений_для_
  public:
   explicit TФорма_преподаватели_без_разделений_для_назначения(QWidget* родитель)
       : Окно_списка_выбора("Список преподавателей", "Список_нагрузки_преподавателей", родитель) {}
+};
+
+// "Список преподавателей" of a divided-group row.
+class TФорма_преподаватели_для_назначения : public Окно_списка_выбора {
+ public:
+  explicit TФорма_преподаватели_для_назначения(QWidget* родитель)
+      : Окно_списка_выбора("Список преподавателей", "Список_преподавателей_для_назначения",
+                           родитель) {}
 };
 
 }  // namespace korvella
