@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/main_record.h"
+#include "timetable/divided_groups.h"
 
 namespace korvella {
 
@@ -63,8 +64,7 @@ int Наибольший_назначенный_кабинет(const тип_Гл
 // longer complete, the occupancy matrix forgets those rooms.
 void Освободить_кабинеты_выше(тип_Главная_запись& запись, int кабинетов);
 
-// Slots of the week (D·L, within the tables).
+// Slots of the week (D·L, within the tables); the classes are Классов_школы.
 int Часов_недели(const тип_Главная_запись& запись);
-int Количество_классов_школы(const тип_Главная_запись& запись);
 
 }  // namespace korvella

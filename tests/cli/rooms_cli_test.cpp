@@ -79,6 +79,34 @@ TEST(Кабинеты_в_задаче, спецпреподаватели_зат
   EXPECT_EQ(папка.Запустить("check").код, 0);
 }
 
+// Divided lessons need a room for each group, and the slot is done only when
+// both groups of every divided lesson in it have theirs.
+TEST(Кабинеты_в_задаче, обе_группы_каждого_урока_с_разделением_получают_свои_кабинеты) {
+  Папка_данных папка("кабинеты_групп");
+  ASSERT_EQ(папка.Запустить("new --seed 3 --tasks rooms,groups --classes 17 --mode 6x6").код, 0);
+  ASSERT_EQ(папка.Запустить("special-teachers --seed 3").код, 0);
+  const auto кабинеты = папка.Запустить("rooms");
+  ASSERT_EQ(кабинеты.код, 0) << кабинеты.текст;
+  EXPECT_TRUE(Есть(кабинеты.текст, ", 0 without")) << кабинеты.текст;
+  const auto проверка = папка.Запустить("check");
+  EXPECT_EQ(проверка.код, 0) << проверка.текст;
+
+  const auto з = папка.Прочитать();
+  ASSERT_TRUE(з);
+  int уроков = 0;
+  for (int c = 1; c <= 17; ++c)
+    for (int s = 1; s <= 36; ++s) {
+      if (з->Расписание_для_разделений(c, s) == 0) continue;
+      ++уроков;
+      const auto& пара = з->Кабинеты_расписания_разделений(c, s);
+      EXPECT_GT(пара.Группа_1, 0) << c << ", " << s;
+      EXPECT_GT(пара.Группа_2, 0) << c << ", " << s;
+      EXPECT_NE(пара.Группа_1, пара.Группа_2) << c << ", " << s;
+    }
+  EXPECT_GT(уроков, 0);
+  for (int s = 1; s <= 36; ++s) EXPECT_EQ(з->Состояния_времени_кабинетов(s).Разделения, 2) << s;
+}
+
 // The chain of the special-room teachers in process, on the live record.
 struct Цепочка_в_процессе {
   Диалоги_по_сценарию диалоги;
