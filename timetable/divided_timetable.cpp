@@ -268,9 +268,11 @@ int Раскраска_графа_для_разделений(тип_Главн�
     std::iota(р.порядок.begin(), р.порядок.end(), 1);
     р.цвета.assign(м.V, 0);
     р.цветов = м.цветов;
-    р.цвета_классов.assign(static_cast<std::size_t>(м.K + 1) * (м.цветов + 1), 0);
+    // Marks for every class a row of a data file may name, not only the first K.
+    р.цвета_классов.assign(static_cast<std::size_t>(kМаксимум_классов + 1) * (м.цветов + 1), 0);
     р.цвета_преподавателей.assign(static_cast<std::size_t>(м.Td + 1) * (м.цветов + 1), 0);
-    р.дни_предметов.assign(static_cast<std::size_t>(м.K + 1) * (м.S + 1) * (м.дней + 1), 0);
+    р.дни_предметов.assign(
+        static_cast<std::size_t>(kМаксимум_классов + 1) * (м.S + 1) * (м.дней + 1), 0);
     р.в_цвете.assign(м.цветов + 1, 0);
     const int предел = 12 * м.K;
     auto& запреты = з.Вектор_запрета_для_разделителей_на_первый_урок;
