@@ -104,12 +104,20 @@ TEST(Окно_шага_19, количество_вне_границ_возвра
               "\nКоличество преподавателей по предмету \"Язык 1\" больше максимального = 4.");
     EXPECT_EQ(Текст(сетка, 0, 4), "4");
     Тексты_помещаются(&окно, сетка);
-    // Enter on a cell that is not being edited continues the step.
+    // Typed into the cell, Enter ends the edit and nothing more ...
     сетка->setFocus();
+    QTest::keyClick(сетка, Qt::Key_3);
+    auto* правка = сетка->findChild<QLineEdit*>();  // the cell editor
+    ASSERT_NE(правка, nullptr);
+    QTest::keyClick(правка, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(окно.isVisible());
+    EXPECT_EQ(Текст(сетка, 0, 4), "3");
+    // ... and on a cell that is not being edited it continues the step.
     Нажать_Enter(сетка);
   });
   EXPECT_TRUE(с.з->Флаг_продолжения);
-  EXPECT_EQ(с.з->Вектор_с_количеством_преподавателей_по_предметам_с_разделениями(1), 4);
+  EXPECT_EQ(с.з->Вектор_с_количеством_преподавателей_по_предметам_с_разделениями(1), 3);
 }
 
 TEST(Окно_шага_20, двойной_щелчок_по_запрету_и_правка_имени) {

@@ -137,6 +137,11 @@ void Сетка_шага::keyPressEvent(QKeyEvent* событие) {
   Обработать_событие([&] {
     // Enter opens the cell instead of pressing the window's default button.
     if (событие->key() == Qt::Key_Return || событие->key() == Qt::Key_Enter) {
+      // The cell editor passes its Enter on: it only ends the edit.
+      if (state() == QAbstractItemView::EditingState) {
+        событие->accept();
+        return;
+      }
       const int строка = Строка_модели(currentRow()), столбец = currentColumn();
       if (currentRow() >= 0 && столбец >= 0 && при_открытии &&
           (!открывается_по_Enter || открывается_по_Enter(строка, столбец))) {
