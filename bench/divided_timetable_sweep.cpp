@@ -5,7 +5,8 @@
 // anything, and the time of step 22: wall (median, 99th percentile, worst) and
 // this thread's CPU time, which the load of a shared machine does not inflate.
 // A whole task counts as done when steps 22 and 29 are and every check of the
-// command line accepts the record.
+// command line accepts the record; the last column says which calculation steps
+// failed in how many tasks.
 //
 // usage: divided_timetable_sweep [-s FIRST] [-n LAST] [-c "5 10 17 23 28"] [-m "6x6 5x7"]
 //                                [-t "groups rooms,parttime,streams,groups"]
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@ struct Итоги_размера {
   int до_последнего = 0;       // step 22 reached its last run
   int с_корректировками = 0;   // ... and relaxed a day off or a ban
   int прогонов_шага_макс = 0;
+  std::map<int, int> не_рассчитано;  // calculation step -> tasks it failed in
   std::vector<double> мкс_шага_22;
   std::vector<double> мкс_процессора_шага_22;
 };
@@ -57,6 +60,7 @@ void Прогон(const std::string& задачи, int C, const std::string& р�
         const auto начало = std::chrono::steady_clock::now();
         const double начало_процессора = Мкс_процессора();
         const auto итог = м.Рассчитать();
+        if (итог != Модель_расчётного_шага::Итог::Готово) ++и.не_рассчитано[номер];
         if (номер != 22) return;
         и.мкс_процессора_шага_22.push_back(Мкс_процессора() - начало_процессора);
         const std::chrono::duration<double, std::micro> время =
@@ -87,9 +91,9 @@ int main(int argc, char** argv) {
   bench::Параметры_перебора п;
   п.задачи = "groups rooms,parttime,streams,groups";
   if (!bench::Разобрать_параметры(argc, argv, п)) return 2;
-  std::printf("%-28s %3s %4s %5s %8s %8s %6s %7s %7s %8s | %30s | %19s\n", "tasks", "C", "mode",
-              "runs", "step22%", "whole%", "badck", "last%", "relax%", "max runs",
-              "step 22 ms: med / p99 / worst", "CPU ms: p99 / worst");
+  std::printf("%-28s %3s %4s %5s %8s %8s %6s %7s %7s %8s | %30s | %19s | %s\n", "tasks", "C",
+              "mode", "runs", "step22%", "whole%", "badck", "last%", "relax%", "max runs",
+              "step 22 ms: med / p99 / worst", "CPU ms: p99 / worst", "failed: step x tasks");
   for (const auto& набор : Слова(п.задачи))
     for (const auto& с : Слова(п.классы))
       for (const auto& режим : Слова(п.режимы)) {
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
         const double н = и.прогонов;
         std::printf(
             "%-28s %3s %4s %5d %8.2f %8.2f %6d %7.2f %7.2f %8d | %8.3f / %8.3f / %8.3f | %8.3f / "
-            "%8.3f\n",
+            "%8.3f |",
             набор.c_str(), с.c_str(), режим.c_str(), и.прогонов, 100 * и.шаг_22_готов / н,
             100 * и.задача_готова / н, и.проверка_не_прошла, 100 * и.до_последнего / н,
             100 * и.с_корректировками / н, и.прогонов_шага_макс,
@@ -107,6 +111,8 @@ int main(int argc, char** argv) {
             1e-3 * Процентиль(и.мкс_шага_22, 1.0),
             1e-3 * Процентиль(и.мкс_процессора_шага_22, 0.99),
             1e-3 * Процентиль(и.мкс_процессора_шага_22, 1.0));
+        for (const auto& [шаг, задач] : и.не_рассчитано) std::printf(" %d x %d", шаг, задач);
+        std::printf("\n");
         std::fflush(stdout);
       }
   return 0;
