@@ -3,8 +3,9 @@
 // all 101 runs fail and the last one relaxes every day off and ban it may. The
 // worst case is the largest such school: 28 classes each with 3 lessons of all
 // 3 divided subjects (252 lessons) and the most teachers steps 19 and 20 allow
-// (16 a subject), each with planned days off, so that the last run makes all
-// 3·48 relaxations with 12·28 + 1 colourings after each.
+// (16 a subject), most with two planned days off, so that the last run makes
+// all 3·48 corrections (about 90 of them relax something) with 12·28 + 1
+// colourings after each: some 82,000 colourings of 252 lessons in all.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
