@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "core/dates.h"
+#include "substitutions/substitution_dates.h"
 #include "shell/step_model.h"
 #include "shell/windows/autogeneration_panel.h"
 #include "shell/windows/autogeneration_switch.h"
@@ -58,7 +59,7 @@ void TГлавная_форма::Показать_руководство() {
 }
 
 void TГлавная_форма::При_активации() {
-  текущая_дата_ = Сегодня();
+  Обновить_даты_замен();
   // The rule of the wizard's end: with the special-room task, the special-room
   // teachers' timetable as well.
   if (!Вкладки_расписания_доступны(среда_.запись)) Разрешить_вкладки_расписания(false);
