@@ -47,6 +47,7 @@ bool Урок_в_час(const тип_Главная_запись& з, int вид
 struct Счёт {
   long прогонов = 0, отсутствующих = 0, уроков = 0, с_записью = 0, заменено = 0, без_кандидата = 0;
   long нарушений = 0, ячеек_расписания = 0;
+  long по_видам[4] = {};  // absent teachers by kind
 };
 
 void Проверить(const тип_Главная_запись& з, const Итог_подбора& итог, Счёт& счёт, int зерно) {
@@ -59,6 +60,7 @@ void Проверить(const тип_Главная_запись& з, const Ит
   счёт.отсутствующих += static_cast<long>(отсутствующие.size());
   for (Преподаватель п : отсутствующие) {
     const int вид = static_cast<int>(п.вид);
+    ++счёт.по_видам[вид - 1];
     for (int c = 1; c <= з.Количество_классов_в_школе; ++c)
       for (int s = 1; s <= з.Количество_учебных_дней_в_неделе * L; ++s) {
         if (!Урок_в_классе(з, вид, п.номер, c, s)) continue;
@@ -121,9 +123,9 @@ int main(int argc, char** argv) {
   std::vector<int> размеры;
   for (int i = 2; i < argc; ++i) размеры.push_back(std::atoi(argv[i]));
   if (размеры.empty()) размеры = {10, 28};
-  std::printf("%-3s %-4s %-4s %-5s %5s %7s %7s %8s %8s %9s %10s %10s\n", "C", "grid", "mode", "who",
-              "runs", "absent", "lessons", "recorded", "covered", "no cand.", "tt cells",
-              "violations");
+  std::printf("%-3s %-4s %-4s %-5s %5s %7s %7s %8s %8s %9s %10s %10s  %s\n", "C", "grid", "mode",
+              "who", "runs", "absent", "lessons", "recorded", "covered", "no cand.", "tt cells",
+              "violations", "absent by kind 1/2/3/4");
   long всего_нарушений = 0;
   for (int C : размеры)
     for (const char* сетка : {"6x6", "5x7"}) {
@@ -181,9 +183,11 @@ int main(int argc, char** argv) {
         for (int режим = 0; режим < 2; ++режим) {
           const Счёт& с = счёт[кто][режим];
           всего_нарушений += с.нарушений;
-          std::printf("%-3d %-4s %-4d %-5s %5ld %7ld %7ld %8ld %8ld %9ld %10ld %10ld\n", C, сетка,
-                      режим, кто ? "any" : "staff", с.прогонов, с.отсутствующих, с.уроков,
-                      с.с_записью, с.заменено, с.без_кандидата, с.ячеек_расписания, с.нарушений);
+          std::printf(
+              "%-3d %-4s %-4d %-5s %5ld %7ld %7ld %8ld %8ld %9ld %10ld %10ld  %ld/%ld/%ld/%ld\n", C,
+              сетка, режим, кто ? "any" : "staff", с.прогонов, с.отсутствующих, с.уроков,
+              с.с_записью, с.заменено, с.без_кандидата, с.ячеек_расписания, с.нарушений,
+              с.по_видам[0], с.по_видам[1], с.по_видам[2], с.по_видам[3]);
         }
       std::fflush(stdout);
     }
