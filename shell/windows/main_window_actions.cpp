@@ -7,13 +7,13 @@
 #include <QToolBar>
 
 #include "core/dates.h"
-#include "substitutions/substitution_dates.h"
 #include "shell/step_model.h"
 #include "shell/windows/autogeneration_panel.h"
 #include "shell/windows/autogeneration_switch.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/return_to_step_window.h"
 #include "shell/windows/ui_thread.h"
+#include "substitutions/substitution_dates.h"
 
 namespace korvella {
 namespace {

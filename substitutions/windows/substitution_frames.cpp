@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -246,6 +247,7 @@ TФорма_подтверждения_исполнения_замены::TФо�
   дополнение_->setMaxLength(110);
   календарь_ = new QCalendarWidget(this);
   календарь_->setGridVisible(true);
+  календарь_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
   auto* назад = new QPushButton("<<", this);
   auto* вперёд = new QPushButton(">>", this);
   auto* записать = new QPushButton("Записать в журнал замен преподавателей", this);
@@ -462,7 +464,8 @@ void Фрейм_вкладки_журнал_замен_преподавател�
                                         12);
     занято += ширины[c];
   }
-  ширины[6] = std::max(120, ширина - занято);
+  // As the planned 785 leave room for the frame and the scroll bar.
+  ширины[6] = std::max(120, ширина - занято - 55);
   for (int c = 0; c < 7; ++c) таблица_->setColumnWidth(c, ширины[c]);
 }
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "core/data_files.h"
+#include "substitutions/substitution_dates.h"
 #include "substitutions/substitution_log.h"
 #include "substitutions/windows/substitution_frames.h"
 #include "tests/substitutions/substitutions_fixture.h"
@@ -106,6 +107,16 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
     расписание.Подтвердить();
   }
   EXPECT_EQ(подтверждение, 2);
+  // "<<" selects day 31 of a month that has one, ">>" day 1 of the next month.
+  auto* календарь = расписание.Форма_подтверждения()->Календарь();
+  календарь->setSelectedDate(QDate(2027, 1, 10));
+  расписание.Форма_подтверждения()->Предыдущий_месяц();
+  EXPECT_EQ(календарь->selectedDate(), QDate(2026, 12, 31));
+  расписание.Форма_подтверждения()->Предыдущий_месяц();
+  EXPECT_EQ(календарь->selectedDate(), QDate(2026, 11, 30));
+  расписание.Форма_подтверждения()->Следующий_месяц();
+  EXPECT_EQ(календарь->selectedDate(), QDate(2026, 12, 1));
+  EXPECT_EQ(Рабочая_дата, 46357.0);  // 1 December 2026
   Снимок(расписание, "substitution_timetable_tab");
 
   // A new frame reads the log from the disk, as after a restart.
