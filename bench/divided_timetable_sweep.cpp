@@ -4,9 +4,9 @@
 // last run (the one that relaxes days off and bans) and how often it relaxed
 // anything, and the time of step 22: wall (median, 99th percentile, worst) and
 // this thread's CPU time, which the load of a shared machine does not inflate.
-// A whole task counts as done when steps 22 and 29 are and every check of the
-// command line accepts the record; the last column says which calculation steps
-// failed in how many tasks.
+// A whole task counts as done when every calculation step of it is and every
+// check of the command line accepts the record; the last column says which
+// calculation steps failed in how many tasks.
 //
 // usage: divided_timetable_sweep [-s FIRST] [-n LAST] [-c "5 10 17 23 28"] [-m "6x6 5x7"]
 //                                [-t "groups rooms,parttime,streams,groups"]
@@ -30,7 +30,7 @@ namespace {
 struct Итоги_размера {
   int прогонов = 0;
   int шаг_22_готов = 0;
-  int задача_готова = 0;       // steps 22 and 29 done, every check passes
+  int задача_готова = 0;       // every calculation done, every check passes
   int проверка_не_прошла = 0;  // a done timetable that a check refuses
   int до_последнего = 0;       // step 22 reached its last run
   int с_корректировками = 0;   // ... and relaxed a day off or a ban
@@ -52,7 +52,7 @@ bool Все_проверки_прошли(const тип_Главная_запис
 
 void Прогон(const std::string& задачи, int C, const std::string& режим, int зерно,
             Итоги_размера& и) {
-  bool шаг_22 = false;
+  bool шаг_22 = false, все_рассчитаны = true;
   auto з = std::make_unique<тип_Главная_запись>();
   bench::Цепочка_командной_строки(
       *з, bench::Параметры_новой_задачи(C, режим.c_str(), задачи.c_str()), зерно,
@@ -60,7 +60,10 @@ void Прогон(const std::string& задачи, int C, const std::string& р�
         const auto начало = std::chrono::steady_clock::now();
         const double начало_процессора = Мкс_процессора();
         const auto итог = м.Рассчитать();
-        if (итог != Модель_расчётного_шага::Итог::Готово) ++и.не_рассчитано[номер];
+        if (итог != Модель_расчётного_шага::Итог::Готово) {
+          ++и.не_рассчитано[номер];
+          все_рассчитаны = false;
+        }
         if (номер != 22) return;
         и.мкс_процессора_шага_22.push_back(Мкс_процессора() - начало_процессора);
         const std::chrono::duration<double, std::micro> время =
@@ -74,7 +77,7 @@ void Прогон(const std::string& задачи, int C, const std::string& р�
       });
   ++и.прогонов;
   и.шаг_22_готов += шаг_22;
-  if (з->Готово_основное_расписание && шаг_22) {
+  if (з->Готово_основное_расписание && все_рассчитаны) {
     if (Все_проверки_прошли(*з)) {
       ++и.задача_готова;
     } else {
