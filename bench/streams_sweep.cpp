@@ -11,18 +11,16 @@
 //                      [-t "streams rooms,parttime,streams"]
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "auxiliary/streams_check.h"
 #include "auxiliary/streams_timetable_step.h"
 #include "bench/chain_task.h"
+#include "bench/sweep_tools.h"
 #include "timetable/timetable_check.h"
 
 namespace korvella {
@@ -43,25 +41,9 @@ struct Итоги_размера {
   std::vector<double> мкс_процессора_шага_17;  // this thread's CPU time: free of the machine's load
 };
 
-std::vector<std::string> Слова(const std::string& строка) {
-  std::istringstream поток(строка);
-  std::vector<std::string> слова;
-  for (std::string с; поток >> с;) слова.push_back(с);
-  return слова;
-}
-
-double Мкс_процессора() {
-  timespec т{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &т);
-  return т.tv_sec * 1e6 + т.tv_nsec * 1e-3;
-}
-
-double Процентиль(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const auto k = static_cast<std::size_t>(std::max(1.0, std::ceil(p * v.size())));
-  return v[std::min(k, v.size()) - 1];
-}
+using bench::Мкс_процессора;
+using bench::Процентиль;
+using bench::Слова;
 
 void Прогон(const std::string& задачи, int C, const std::string& режим, int зерно,
             Итоги_размера& и) {
@@ -114,33 +96,17 @@ void Прогон(const std::string& задачи, int C, const std::string& р�
 
 int main(int argc, char** argv) {
   using namespace korvella;
-  int первое = 1, последнее = 300;
-  std::string классы = "5 10 17 23 28", режимы = "6x6 5x7", задачи = "streams";
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string ключ = argv[i], значение = argv[i + 1];
-    if (ключ == "-s")
-      первое = std::atoi(значение.c_str());
-    else if (ключ == "-n")
-      последнее = std::atoi(значение.c_str());
-    else if (ключ == "-c")
-      классы = значение;
-    else if (ключ == "-m")
-      режимы = значение;
-    else if (ключ == "-t")
-      задачи = значение;
-    else {
-      std::fprintf(stderr, "unknown option %s\n", ключ.c_str());
-      return 2;
-    }
-  }
+  bench::Параметры_перебора п;
+  п.задачи = "streams";
+  if (!bench::Разобрать_параметры(argc, argv, п)) return 2;
   std::printf("%-28s %3s %4s %5s %8s %8s %6s %6s %7s %7s %6s %5s | %27s | %17s | %s\n", "tasks",
               "C", "mode", "runs", "step17%", "whole%", "badck", "colour", "fallbk", ">W'", ">week",
               "maxld", "step 17 us: med / p99 / worst", "CPU us: p99 / worst", "max tries");
-  for (const auto& набор : Слова(задачи))
-    for (const auto& с : Слова(классы))
-      for (const auto& режим : Слова(режимы)) {
+  for (const auto& набор : Слова(п.задачи))
+    for (const auto& с : Слова(п.классы))
+      for (const auto& режим : Слова(п.режимы)) {
         Итоги_размера и;
-        for (int зерно = первое; зерно <= последнее; ++зерно)
+        for (int зерно = п.первое; зерно <= п.последнее; ++зерно)
           Прогон(набор, std::atoi(с.c_str()), режим, зерно, и);
         const double н = и.прогонов;
         std::printf(

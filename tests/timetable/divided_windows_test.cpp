@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QTimer>
 
 #include "divided_groups_fixture.h"
+#include "tests/support/window_robot.h"
 #include "timetable/divided_groups.h"
 #include "timetable/windows/competence_grid_view.h"
 #include "timetable/windows/divided_curriculum_window.h"
@@ -19,7 +22,6 @@
 #include "timetable/windows/divided_teachers_window.h"
 #include "timetable/windows/divided_timetable_window.h"
 #include "timetable/windows/pick_list_window.h"
-#include "tests/support/window_robot.h"
 
 namespace korvella {
 namespace {
@@ -32,6 +34,27 @@ std::string Текст(Сетка_шага* сетка, int строка_вид�
 }
 
 std::string Текст(QLabel* надпись) { return надпись->text().toStdString(); }
+
+void Нажать_Enter(QWidget* где) {
+  QKeyEvent ввод(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(где, &ввод);
+}
+
+// Every header and cell text and the caption fit in the font shown.
+void Тексты_помещаются(QWidget* окно, QTableWidget* сетка) {
+  const QFontMetrics заголовок(сетка->horizontalHeader()->font()), ячейки(сетка->font());
+  for (int с = 0; с < сетка->columnCount(); ++с) {
+    EXPECT_LT(заголовок.horizontalAdvance(сетка->horizontalHeaderItem(с)->text()),
+              сетка->columnWidth(с))
+        << с;
+    for (int r = 0; r < сетка->rowCount(); ++r)
+      EXPECT_LT(ячейки.horizontalAdvance(сетка->item(r, с)->text()), сетка->columnWidth(с))
+          << r << " " << с;
+  }
+  QFont жирный = окно->font();
+  жирный.setBold(true);
+  EXPECT_LT(QFontMetrics(жирный).horizontalAdvance(окно->windowTitle()), окно->width());
+}
 
 TEST(Окно_шага_18, поле_очистить_и_отказ_на_пустом_названии) {
   Стенд_разделений с(5);
@@ -48,6 +71,7 @@ TEST(Окно_шага_18, поле_очистить_и_отказ_на_пуст
     EXPECT_EQ(окно.Поле()->text().toStdString(), "3");
     ASSERT_EQ(сетка->rowCount(), 3);
     EXPECT_EQ(Текст(сетка, 2, 1), "Ин.яз.3");
+    Тексты_помещаются(&окно, сетка);
 
     окно.Кнопка_очистить()->click();
     EXPECT_EQ(Текст(сетка, 0, 1), "");
@@ -79,10 +103,21 @@ TEST(Окно_шага_19, количество_вне_границ_возвра
     EXPECT_EQ(с.Ошибки().back(),
               "\nКоличество преподавателей по предмету \"Язык 1\" больше максимального = 4.");
     EXPECT_EQ(Текст(сетка, 0, 4), "4");
-    окно.Кнопка_продолжить()->click();
+    Тексты_помещаются(&окно, сетка);
+    // Typed into the cell, Enter ends the edit and nothing more ...
+    сетка->setFocus();
+    QTest::keyClick(сетка, Qt::Key_3);
+    auto* правка = сетка->findChild<QLineEdit*>();  // the cell editor
+    ASSERT_NE(правка, nullptr);
+    QTest::keyClick(правка, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(окно.isVisible());
+    EXPECT_EQ(Текст(сетка, 0, 4), "3");
+    // ... and on a cell that is not being edited it continues the step.
+    Нажать_Enter(сетка);
   });
   EXPECT_TRUE(с.з->Флаг_продолжения);
-  EXPECT_EQ(с.з->Вектор_с_количеством_преподавателей_по_предметам_с_разделениями(1), 4);
+  EXPECT_EQ(с.з->Вектор_с_количеством_преподавателей_по_предметам_с_разделениями(1), 3);
 }
 
 TEST(Окно_шага_20, двойной_щелчок_по_запрету_и_правка_имени) {
@@ -102,11 +137,14 @@ TEST(Окно_шага_20, двойной_щелчок_по_запрету_и_п
     const int другой = с_запретом % 3 + 1;
     с.диалоги.Ответить(true);
     сетка->setCurrentCell(другой - 1, 3);
-    QKeyEvent ввод(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(сетка, &ввод);
+    Нажать_Enter(сетка);
     EXPECT_EQ(с.з->Вектор_запрета_для_разделителей_на_первый_урок(другой), 1);
+    EXPECT_TRUE(окно.isVisible());
+    Тексты_помещаются(&окно, сетка);
     сетка->item(0, 2)->setText("  Иванова   А.А. ");
-    окно.Кнопка_продолжить()->click();
+    // Enter on a name continues the step.
+    сетка->setCurrentCell(0, 2);
+    Нажать_Enter(сетка);
   });
   EXPECT_TRUE(с.з->Флаг_продолжения);
   EXPECT_EQ(с.з->Список_преподавателей_с_разделениями(1).ФИО.Текст(), "Иванова А.А.");
@@ -121,6 +159,7 @@ TEST(Окно_шага_21, преподаватель_меняется_чере�
     auto* сетка = окно.Таблица();
     ASSERT_EQ(сетка->rowCount(), 5);
     EXPECT_EQ(сетка->horizontalHeaderItem(5)->text().toStdString(), "ФИО преподавателя");
+    Тексты_помещаются(&окно, сетка);
     const auto п = Преподаватели_строки_ТРПН(*с.з, 1);
     const int третий = 6 - п.первый - п.второй;
     auto* список = окно.Список_преподавателей();
@@ -131,8 +170,7 @@ TEST(Окно_шага_21, преподаватель_меняется_чере�
       список->Выбрать_текущий();
     });
     сетка->setCurrentCell(0, 5);
-    QKeyEvent ввод(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(сетка, &ввод);
+    Нажать_Enter(сетка);
     EXPECT_FALSE(список->isVisible());
     EXPECT_EQ(с.з->Таблица_РПН_с_разделениями(1, третий), 3);
     EXPECT_EQ(с.з->Таблица_РПН_с_разделениями(1, п.первый), 0);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace korvella {
 namespace {
@@ -109,13 +110,46 @@ void Сетка_шага::Обновить() {
   viewport()->update();
 }
 
+int Сетка_шага::Подогнать_столбцы() {
+  const QFontMetrics шрифт_заголовка(horizontalHeader()->font()), шрифт(font());
+  int всего = 0;
+  for (int с = 0; с < columnCount(); ++с) {
+    const QTableWidgetItem* заголовок = horizontalHeaderItem(с);
+    // The header's margins; the cells' text sits 5 pixels from the left, 2 from the right.
+    int нужно = заголовок ? шрифт_заголовка.horizontalAdvance(заголовок->text()) + 14 : 0;
+    for (int r = 0; r < rowCount(); ++r)
+      if (const QTableWidgetItem* ячейка = item(r, с))
+        нужно = std::max(нужно, шрифт.horizontalAdvance(ячейка->text()) + 9);
+    if (columnWidth(с) < нужно) setColumnWidth(с, нужно);
+    всего += columnWidth(с);
+  }
+  return всего;
+}
+
+int Ширина_окна_с_сеткой(const QWidget* окно, int ширина_столбцов) {
+  QFont жирный = окно->font();
+  жирный.setBold(true);
+  return std::max(ширина_столбцов + 60,
+                  QFontMetrics(жирный).horizontalAdvance(окно->windowTitle()) + 200);
+}
+
 void Сетка_шага::keyPressEvent(QKeyEvent* событие) {
   Обработать_событие([&] {
     // Enter opens the cell instead of pressing the window's default button.
     if (событие->key() == Qt::Key_Return || событие->key() == Qt::Key_Enter) {
-      if (currentRow() >= 0 && currentColumn() >= 0 && при_открытии)
-        при_открытии(Строка_модели(currentRow()), currentColumn());
-      событие->accept();
+      // The cell editor passes its Enter on: it only ends the edit.
+      if (state() == QAbstractItemView::EditingState) {
+        событие->accept();
+        return;
+      }
+      const int строка = Строка_модели(currentRow()), столбец = currentColumn();
+      if (currentRow() >= 0 && столбец >= 0 && при_открытии &&
+          (!открывается_по_Enter || открывается_по_Enter(строка, столбец))) {
+        при_открытии(строка, столбец);
+        событие->accept();
+      } else {
+        событие->ignore();  // on to the window
+      }
       return;
     }
     QTableWidget::keyPressEvent(событие);

@@ -29,11 +29,17 @@ class Сетка_шага : public QTableWidget {
   void Разложить(int строк, int столбцов, const std::function<int(int)>& ширина);
   // Reads the texts again after the model changed cells.
   void Обновить();
+  // Widens every column too narrow for its header or its texts in the font
+  // shown; returns the width of all columns.
+  int Подогнать_столбцы();
 
   // The cell under a press or reached by the keys (model numbering).
   Действие при_выборе;
   // A double click or Enter on a cell (model numbering).
   Действие при_открытии;
+  // The cells Enter opens (every cell when unset). On any other cell, and in a
+  // grid where nothing opens, Enter goes to the window's default button.
+  std::function<bool(int строка, int столбец)> открывается_по_Enter;
 
   // Grids with cells the user types into: which cells take typing, and what
   // arrives when an edit ends (the grid then shows the model's texts again).
@@ -53,6 +59,11 @@ class Сетка_шага : public QTableWidget {
   Источник источник_;
   bool обновление_ = false;
 };
+
+// The width of a step window around a grid whose columns take `ширина_столбцов`:
+// the grid with the window's margins and scroll bar, and no less than the
+// caption needs in the title bar.
+int Ширина_окна_с_сеткой(const QWidget* окно, int ширина_столбцов);
 
 // A grid over a step model whose Ячейка, Выбрать, Редактируемая and
 // Изменить_ячейку take cells in model numbering: the user types into the cells

@@ -2,9 +2,10 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/windows/exception_reporter.h"
 #include "timetable/windows/competence_grid_view.h"
@@ -50,17 +51,18 @@ void TФорма_список_преподавателей_и_запреты::П
   надпись_->setObjectName("Надпись_максимум_запретов");
   столбец->addWidget(надпись_);
   таблица_ = Сетка_правки(модель(), М::kТаблица, область);
-  таблица_->setItemDelegateForColumn(М::kСтолбец_запрета, new Рисование_запретов(модель(), таблица_));
+  таблица_->setItemDelegateForColumn(М::kСтолбец_запрета,
+                                     new Рисование_запретов(модель(), таблица_));
   таблица_->при_открытии = [this](int r, int c) { Открыть_ячейку(r, c); };
+  таблица_->открывается_по_Enter = [](int, int c) { return c == М::kСтолбец_запрета; };
   столбец->addWidget(таблица_, 1);
-  int ширина = 0;
-  for (int c = 0; c < М::kСтолбцов; ++c) ширина += М::Ширина_столбца(c);
-  resize(ширина + 200, 480);
+  resize(555, 480);
 }
 
 void TФорма_список_преподавателей_и_запреты::Загрузить_из_модели() {
   надпись_->setText(QString::fromStdString(модель().Надпись_максимум_запретов()));
   таблица_->Разложить(модель().Строк(), М::kСтолбцов, &М::Ширина_столбца);
+  resize(std::max(555, Ширина_окна_с_сеткой(this, таблица_->Подогнать_столбцы())), height());
   if (таблица_->rowCount() > 0) таблица_->setCurrentCell(0, М::kСтолбец_ФИО);
 }
 

@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace korvella {
 
@@ -39,6 +41,13 @@ bool Окно_списка_выбора::Показать(const std::vector<std:
   список_->clear();
   for (const auto& пункт : пункты) список_->addItem(QString::fromStdString(пункт));
   if (список_->count() > 0) список_->setCurrentRow(0);
+  // Where the caller wants it, yet whole on the screen (a step window at the
+  // top of the screen would push it above the edge).
+  if (const QScreen* экран = screen()) {
+    const QRect место = экран->availableGeometry();
+    где.setX(std::clamp(где.x(), место.left(), std::max(место.left(), место.right() - width())));
+    где.setY(std::clamp(где.y(), место.top(), std::max(место.top(), место.bottom() - height())));
+  }
   move(где);
   список_->setFocus(Qt::OtherFocusReason);
   const bool выбрано = exec() == QDialog::Accepted;
