@@ -1,4 +1,5 @@
 #include "timetable/windows/competence_grid_view.h"
+#include "shell/windows/text_fit.h"
 #include "shell/windows/exception_reporter.h"
 
 #include <QHeaderView>
@@ -33,9 +34,7 @@ void Нарисовать_ячейку(QPainter* кисть, const QRect& мес
   кисть->save();
   кисть->fillRect(место, вид.фиксированная ? палитра.button() : QBrush(Цвет(вид.фон)));
   кисть->setPen(вид.белый_текст ? QColor(Qt::white) : палитра.color(QPalette::Text));
-  const QRect текст = место.adjusted(5, 2, -2, 0);
-  кисть->drawText(текст, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                  QString::fromStdString(вид.текст));
+  Нарисовать_текст_ячейки(кисть, место.adjusted(5, 2, 0, 0), QString::fromStdString(вид.текст));
   кисть->restore();
 }
 
