@@ -87,8 +87,12 @@ class Подсказки_обрезанного_текста : public QObject {
 void Нарисовать_текст_ячейки(QPainter* кисть, const QRect& место, const QString& текст,
                              Qt::TextElideMode сокращение) {
   const QRect для_текста = место.adjusted(0, 0, -(kПоля_текста_ячейки - 5), 0);
+  // The same measure as Текст_ячейки_помещается: a text it calls whole is drawn whole.
+  const QFontMetrics метрика = кисть->fontMetrics();
   const QString виден =
-      кисть->fontMetrics().elidedText(текст, сокращение, std::max(0, для_текста.width()));
+      метрика.horizontalAdvance(текст) <= для_текста.width()
+          ? текст
+          : метрика.elidedText(текст, сокращение, std::max(0, для_текста.width()));
   кисть->drawText(для_текста, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, виден);
 }
 
@@ -99,10 +103,12 @@ int Нужная_ширина_столбца(const QTableView* таблица, i
   const QAbstractItemModel* модель = таблица->model();
   if (модель == nullptr) return нужно;
   const QFontMetrics метрика(таблица->font());
+  // A cell is drawn one pixel narrower than its column when the grid lines show.
+  const int линия = таблица->showGrid() ? 1 : 0;
   for (int r = 0; r < модель->rowCount(); ++r) {
     const QString текст = Текст(модель->index(r, столбец));
     if (!текст.isEmpty())
-      нужно = std::max(нужно, Ширина_строк(метрика, текст) + kПоля_текста_ячейки);
+      нужно = std::max(нужно, Ширина_строк(метрика, текст) + kПоля_текста_ячейки + линия);
   }
   return нужно;
 }
@@ -131,11 +137,11 @@ void Показать_таблицу_целиком(QTableView* таблица) 
   if (таблица->model() == nullptr) return;
   const int рамка = 2 * таблица->frameWidth();
   int ширина = рамка, высота = рамка;
-  if (!таблица->verticalHeader()->isHidden())
-    ширина +=
-        std::max(таблица->verticalHeader()->width(), таблица->verticalHeader()->sizeHint().width());
-  if (!таблица->horizontalHeader()->isHidden())
-    высота += таблица->horizontalHeader()->sizeHint().height();
+  // A header of fixed size says so through its minimum, not its size hint.
+  if (const QHeaderView* подписи = таблица->verticalHeader(); !подписи->isHidden())
+    ширина += std::max(подписи->minimumWidth(), подписи->sizeHint().width());
+  if (const QHeaderView* заголовки = таблица->horizontalHeader(); !заголовки->isHidden())
+    высота += std::max(заголовки->minimumHeight(), заголовки->sizeHint().height());
   for (int c = 0; c < таблица->model()->columnCount(); ++c) ширина += таблица->columnWidth(c);
   for (int r = 0; r < таблица->model()->rowCount(); ++r) высота += таблица->rowHeight(r);
   // The buttons, labels and edits around the grid keep a part of the screen.

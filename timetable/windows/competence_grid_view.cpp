@@ -1,6 +1,6 @@
 #include "timetable/windows/competence_grid_view.h"
-#include "shell/windows/text_fit.h"
 #include "shell/windows/exception_reporter.h"
+#include "shell/windows/text_fit.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -87,10 +87,10 @@ void Сетка_шага::Разложить(int строк, int столбцо�
   for (int r = 0; r < rowCount(); ++r)
     for (int с = 0; с < столбцов; ++с) setItem(r, с, new QTableWidgetItem);
   обновление_ = false;
-  setEditTriggers(редактируемая ? QAbstractItemView::DoubleClicked |
-                                      QAbstractItemView::EditKeyPressed |
-                                      QAbstractItemView::AnyKeyPressed
-                                : QAbstractItemView::NoEditTriggers);
+  setEditTriggers(редактируемая
+                      ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed
+                      : QAbstractItemView::NoEditTriggers);
   Обновить();
 }
 
@@ -102,7 +102,7 @@ void Сетка_шага::Обновить() {
       ячейка->setText(QString::fromStdString(источник_(Строка_модели(r), с).текст));
       const bool правка = редактируемая && редактируемая(Строка_модели(r), с);
       ячейка->setFlags(правка ? ячейка->flags() | Qt::ItemIsEditable
-                             : ячейка->flags() & ~Qt::ItemIsEditable);
+                              : ячейка->flags() & ~Qt::ItemIsEditable);
     }
   обновление_ = false;
   viewport()->update();
@@ -112,6 +112,11 @@ void Сетка_шага::keyPressEvent(QKeyEvent* событие) {
   Обработать_событие([&] {
     // Enter opens the cell instead of pressing the window's default button.
     if (событие->key() == Qt::Key_Return || событие->key() == Qt::Key_Enter) {
+      if (открывается_по_Enter &&
+          !открывается_по_Enter(Строка_модели(currentRow()), currentColumn())) {
+        событие->ignore();
+        return;
+      }
       if (currentRow() >= 0 && currentColumn() >= 0 && при_открытии)
         при_открытии(Строка_модели(currentRow()), currentColumn());
       событие->accept();

@@ -34,6 +34,8 @@ class Сетка_шага : public QTableWidget {
   Действие при_выборе;
   // A double click or Enter on a cell (model numbering).
   Действие при_открытии;
+  // The cells Enter opens (all when unset); elsewhere Enter is the window's.
+  std::function<bool(int строка, int столбец)> открывается_по_Enter;
 
   // Grids with cells the user types into: which cells take typing, and what
   // arrives when an edit ends (the grid then shows the model's texts again).
