@@ -154,6 +154,13 @@ void Показать_таблицу_целиком(QTableView* таблица) 
 
 void Уложить_окно_в_экран(QWidget* окно) {
   QSize размер = окно->sizeHint().expandedTo(окно->minimumSizeHint());
+  // A grid of a few rows asks for more height than its rows take: no blank
+  // space under them.
+  int лишнее = 0;
+  for (const QTableView* таблица : окно->findChildren<QTableView*>())
+    if (таблица->window() == окно && таблица->minimumHeight() > 0)
+      лишнее += std::max(0, таблица->sizeHint().height() - таблица->minimumHeight());
+  размер.setHeight(std::max(окно->minimumSizeHint().height(), размер.height() - лишнее));
   // The title bar shows the caption in full where the screen has room.
   QFont заголовок = окно->font();
   заголовок.setBold(true);
