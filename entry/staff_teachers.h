@@ -41,6 +41,9 @@ struct Балансировка_предметников {
   void Отметить(int предмет);
 };
 
+// Default names "ШТ_Препод_01", ..., "ШТ_Препод_10", ...
+std::string ФИО_преподавателя_по_умолчанию(int номер);
+
 // Proposes the staff: the needs from the curriculum, their sum raised to the
 // minimum (and, by the flags, lowered to it or raised to the stored maximum),
 // default names, and the bounds of the teacher count.

@@ -25,7 +25,9 @@ class Модель_списка_преподавателей : public Модел
 
   // Enter in the count edit: checks the bounds, resizes the grid and returns the
   // object name of the control that gets the focus.
+  // A count within the bounds resizes the grid already as it is typed.
   std::string Ввод_количества();
+  bool Количество_в_границах() const;
 
   int Строк() const { return static_cast<int>(имена_.size()) + 1; }
   std::string Ячейка(int строка, int столбец) const;
@@ -47,6 +49,7 @@ class Модель_списка_преподавателей : public Модел
 
   std::string поле_;
   std::vector<std::string> имена_;
+  std::vector<std::string> отложенные_;
   int текущая_строка_ = 1;
 };
 

@@ -2,6 +2,8 @@
 // what step 23 computes before the subject list is shown.
 #pragma once
 
+#include <string>
+
 #include "core/main_record.h"
 
 namespace korvella {
@@ -23,6 +25,7 @@ void Число_учебных_предметов(int классов, int32& п�
 int Предел_количества_предметов(int классов);
 
 // Default names "БР_Предмет_01", ..., "БР_Предмет_10", ...
+std::string Название_предмета_по_умолчанию(int номер);
 void Список_предметов(int количество, Вектор<Строка<14>, kМаксимум_предметов>& список);
 
 }  // namespace korvella

@@ -25,8 +25,10 @@ class Модель_списка_предметов : public Модель_шаг�
   bool Установить_поле_количества(std::string_view текст);
 
   // Enter in the count edit: checks the bounds, resizes the grid and returns the
-  // object name of the control that gets the focus.
+  // object name of the control that gets the focus. A count within the bounds
+  // resizes the grid already as it is typed.
   std::string Ввод_количества();
+  bool Количество_в_границах() const;
 
   // The grid: row 0 is the header, rows 1..n the names; column 0 the row labels.
   int Строк() const { return static_cast<int>(названия_.size()) + 1; }
@@ -46,9 +48,12 @@ class Модель_списка_предметов : public Модель_шаг�
   std::optional<Отказ> Проверить_границы(int n);
   std::optional<Отказ> Проверить_названия();
   void Записать_названия(int количество);
+  // New rows get default names while autogeneration is on.
+  void Изменить_количество_строк(int n);
 
   std::string поле_;
   std::vector<std::string> названия_;
+  std::vector<std::string> отложенные_;
   int текущая_строка_ = 1;
 };
 

@@ -51,4 +51,22 @@ void Изменить_число_строк(std::vector<std::string>& строк
   строки.resize(строк < 0 ? 0 : static_cast<std::size_t>(строк));
 }
 
+void Изменить_число_строк(std::vector<std::string>& строки, std::vector<std::string>& отложенные,
+                          int строк, const std::function<std::string(int)>& новая) {
+  const std::size_t n = строк < 0 ? 0 : static_cast<std::size_t>(строк);
+  if (n < строки.size()) {
+    отложенные.insert(отложенные.begin(), строки.begin() + static_cast<std::ptrdiff_t>(n),
+                      строки.end());
+    строки.resize(n);
+  }
+  while (строки.size() < n) {
+    if (!отложенные.empty()) {
+      строки.push_back(std::move(отложенные.front()));
+      отложенные.erase(отложенные.begin());
+    } else {
+      строки.push_back(новая(static_cast<int>(строки.size()) + 1));
+    }
+  }
+}
+
 }  // namespace korvella

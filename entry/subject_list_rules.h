@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +31,10 @@ int Последний_повтор(const std::vector<std::string>& назван
 
 // Resizes a grid's rows to `строк`, keeping the existing ones and adding empty ones.
 void Изменить_число_строк(std::vector<std::string>& строки, int строк);
+
+// A list following its count edit: rows cut off are set aside and come back
+// first when the list grows again; rows beyond them get `новая(номер)` (1-based).
+void Изменить_число_строк(std::vector<std::string>& строки, std::vector<std::string>& отложенные,
+                          int строк, const std::function<std::string(int номер)>& новая);
 
 }  // namespace korvella

@@ -1,4 +1,5 @@
 #include "auxiliary/windows/pe_dialog_window.h"
+#include "shell/windows/text_fit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +20,7 @@ TФорма_нагрузка_классов_по_физре::TФорма_наг�
   setObjectName("Форма_нагрузка_классов_по_физре");
   setWindowTitle(М::kЗаголовок);
   setModal(true);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  Оформить_как_диалог(this);
   auto* столбец = new QVBoxLayout(this);
   auto* ряд = new QHBoxLayout;
   поле_ = new QLineEdit(this);

@@ -31,7 +31,6 @@ void TФорма_учебная_нагрузка_параллелей::Пост�
   таблица_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   таблица_->setSelectionMode(QAbstractItemView::SingleSelection);
   for (int с = 0; с < 2; ++с) таблица_->setColumnWidth(с, М::kШирины_столбцов[с]);
-  таблица_->setFixedWidth(М::kШирины_столбцов[0] + М::kШирины_столбцов[1] + 4);
   new Клавиши_таблицы(таблица_, [this](int строка, int с, char32_t к, bool заменить) {
     if (с != 1) return false;
     bool принята;
@@ -42,7 +41,8 @@ void TФорма_учебная_нагрузка_параллелей::Пост�
       принята = модель().Нажать_клавишу(строка + 1, к);
     }
     Показать_ячейки();
-    return принята;
+    // The model has seen Enter; the window then takes it as "Продолжить".
+    return принята && к != U'\r';
   });
   connect(таблица_, &QTableWidget::cellClicked, this, Обработчик([this] {
             модель().Обновить_текущую_нагрузку();

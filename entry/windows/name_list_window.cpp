@@ -1,4 +1,5 @@
 #include "entry/windows/name_list_window.h"
+#include "shell/windows/text_fit.h"
 #include "shell/windows/exception_reporter.h"
 
 #include <QApplication>
@@ -32,8 +33,7 @@ class Рисование_списка : public QStyledItemDelegate {
     const bool текущая = таблица && таблица->currentIndex() == ячейка;
     кисть->fillRect(вид.rect, текущая ? kОранжевый : kЖёлтый);
     кисть->setPen(вид.palette.color(QPalette::Text));
-    кисть->drawText(вид.rect.adjusted(5, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop,
-                    ячейка.data().toString());
+    Нарисовать_текст_ячейки(кисть, вид.rect.adjusted(5, 2, 0, 0), ячейка.data().toString());
     кисть->restore();
   }
 };
@@ -64,8 +64,14 @@ void Окно_списка_имён::Построить_элементы(QWidget
   поле_->installEventFilter(this);
   // Paste and cut reach the model too; what it refuses is taken back.
   connect(поле_, &QLineEdit::textEdited, this, Обработчик([this](const QString& текст) {
-            if (!Установить_поле(текст.toStdString()))
+            if (!Установить_поле(текст.toStdString())) {
               поле_->setText(QString::fromStdString(Текст_поля()));
+              return;
+            }
+            if (таблица_->rowCount() == Строк() - 1) return;
+            Заполнить_таблицу();
+            Выбрать_ячейку(таблица_, Текущая_строка(), 1);
+            Уложить_по_содержимому();
           }));
   auto* ряд = new QHBoxLayout;
   ряд->addWidget(надпись_);
@@ -90,8 +96,6 @@ void Окно_списка_имён::Построить_элементы(QWidget
   connect(таблица_, &QTableWidget::currentCellChanged, this,
           Обработчик([this] { таблица_->viewport()->update(); }));
   столбец->addWidget(таблица_, 1);
-  таблица_->setMinimumWidth(kШирина_номера + описание_.ширина_имени + 24);
-  resize(kШирина_номера + описание_.ширина_имени + 200, 480);
 }
 
 void Окно_списка_имён::Заполнить_таблицу() {
@@ -138,7 +142,9 @@ bool Окно_списка_имён::eventFilter(QObject* объект, QEvent* 
       if (объект == поле_ && событие->type() == QEvent::KeyPress) {
         auto* клавиша = static_cast<QKeyEvent*>(событие);
         if (клавиша->key() == Qt::Key_Return || клавиша->key() == Qt::Key_Enter) {
-          // Enter belongs to the edit, not to the default button.
+          // A count out of its bounds is the edit's to report and correct; any
+          // other Enter is the window's "Продолжить".
+          if (поле_->text().isEmpty() || Количество_в_границах()) return false;
           Нажать_ввод_в_поле();
           return true;
         }
@@ -157,6 +163,7 @@ void Окно_списка_имён::Нажать_ввод_в_поле() {
   поле_->setText(QString::fromStdString(Текст_поля()));
   Заполнить_таблицу();
   Выбрать_ячейку(таблица_, Текущая_строка(), 1);
+  Уложить_по_содержимому();
   Фокус_на(фокус);
 }
 

@@ -1,6 +1,8 @@
 // The window pattern of steps 23 and 25: a count edit over a one-column grid of
-// names. The count goes to the model on every change and on Enter; the grid's
-// row labels and heading are its headers, so they stay in place on scrolling.
+// names. The count goes to the model on every change, and the grid follows a
+// count within its bounds as it is typed; Enter on a count out of bounds says
+// so and corrects it. The grid's row labels and heading are its headers, so
+// they stay in place on scrolling.
 #pragma once
 
 #include <QTableWidget>
@@ -41,6 +43,7 @@ class Окно_списка_имён : public Окно_шага {
   virtual const std::string& Текст_поля() const = 0;
   virtual bool Установить_поле(const std::string& текст) = 0;
   virtual std::string Ввод_количества() = 0;
+  virtual bool Количество_в_границах() const = 0;
   virtual int Строк() const = 0;
   virtual std::string Ячейка(int строка, int столбец) const = 0;
   virtual void Изменить(int строка, const std::string& текст) = 0;

@@ -1,4 +1,5 @@
 #include "entry/windows/step_controls.h"
+#include "shell/windows/text_fit.h"
 #include "shell/windows/exception_reporter.h"
 
 #include <QKeyEvent>
@@ -58,8 +59,7 @@ void Рисование_ячеек::paint(QPainter* кисть, const QStyleOpti
     кисть->setPen(вид.palette.color(QPalette::Text));
     кисть->setFont(вид.font);
     const QRect место = вид.rect.adjusted(отступ_слева_, отступ_сверху_, 0, 0);
-    кисть->drawText(место, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    ячейка.data(Qt::DisplayRole).toString());
+    Нарисовать_текст_ячейки(кисть, место, ячейка.data(Qt::DisplayRole).toString());
     кисть->setPen(вид.palette.color(QPalette::Mid));
     кисть->drawLine(вид.rect.topRight(), вид.rect.bottomRight());
     кисть->drawLine(вид.rect.bottomLeft(), вид.rect.bottomRight());

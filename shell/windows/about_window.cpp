@@ -1,4 +1,5 @@
 #include "shell/windows/about_window.h"
+#include "shell/windows/text_fit.h"
 #include "shell/windows/exception_reporter.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@ namespace korvella {
 TФорма_о_программе::TФорма_о_программе(QWidget* родитель) : QDialog(родитель) {
   setObjectName("Форма_о_программе");
   setWindowTitle("О программе");
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  Оформить_как_диалог(this);
   setModal(true);
   auto* ряд = new QHBoxLayout(this);
   auto* маска = new QLabel(this);

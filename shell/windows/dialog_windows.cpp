@@ -1,4 +1,5 @@
 #include "shell/windows/dialog_windows.h"
+#include "shell/windows/text_fit.h"
 #include "shell/windows/exception_reporter.h"
 
 #include <QApplication>
@@ -23,8 +24,7 @@ QLabel* Создать_каркас(QDialog* окно, const char* заголо�
                        const char* имя_текста, const Размеры& р) {
   окно->setWindowTitle(заголовок);
   окно->setModal(true);
-  окно->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+  Оформить_как_диалог(окно);
   окно->setAutoFillBackground(true);
   QPalette палитра = окно->palette();
   палитра.setColor(QPalette::Window, Qt::white);
@@ -132,7 +132,7 @@ TФорма_вопрос_с_выбором::TФорма_вопрос_с_выбо
   текст_ =
       Создать_каркас(this, "Вопрос", ":/images/question.png", "Надпись_текст_вопроса", kВопрос);
   // A title and nothing else: no close box, no system menu.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  Оформить_как_диалог(this, false);
   да_ = Кнопка(this, "Да", "Кнопка_да");
   нет_ = Кнопка(this, "Нет", "Кнопка_нет");
   connect(да_, &QPushButton::clicked, this, Обработчик([this] {

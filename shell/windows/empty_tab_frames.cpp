@@ -1,6 +1,17 @@
 #include "shell/windows/tab_frames.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 namespace korvella {
+
+Пустой_фрейм_вкладки::Пустой_фрейм_вкладки(QWidget* родитель) : Фрейм_вкладки(родитель) {
+  auto* надпись = new QLabel(kТекст, this);
+  надпись->setObjectName("Надпись_вкладка_не_готова");
+  надпись->setAlignment(Qt::AlignCenter);
+  auto* слои = new QVBoxLayout(this);
+  слои->addWidget(надпись);
+}
 
 Фреймы_вкладок Создать_пустые_фреймы_вкладок(Среда& среда, QWidget* родитель) {
   (void)среда;

@@ -61,8 +61,9 @@ void TГлавная_форма::Показать_руководство() {
 void TГлавная_форма::При_активации() {
   Обновить_даты_замен();
   // The rule of the wizard's end: with the special-room task, the special-room
-  // teachers' timetable as well.
-  if (!Вкладки_расписания_доступны(среда_.запись)) Разрешить_вкладки_расписания(false);
+  // teachers' timetable as well. Both ways, so that a recalled finished task
+  // opens its tabs as a start on the same data does.
+  Разрешить_вкладки_расписания(Вкладки_расписания_доступны(среда_.запись));
   // Remembering the width here must not hide a width the grids were not laid out
   // for yet (the first maximising comes with an activation).
   Разметить_сетки_при_новой_ширине();

@@ -1,4 +1,5 @@
 #include "shell/windows/return_to_step_window.h"
+#include "shell/windows/text_fit.h"
 #include "shell/windows/exception_reporter.h"
 
 #include <QFont>
@@ -13,7 +14,7 @@ TФорма_возврат_к_шагу::TФорма_возврат_к_шагу(�
     : QDialog(родитель), модель_(модель) {
   setObjectName("Форма_возврат_к_шагу");
   setWindowTitle("Выбор окна (шага) для возврата к нему");
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  Оформить_как_диалог(this);
   setModal(true);
   setFixedSize(808, 451);
   auto* столбец = new QVBoxLayout(this);

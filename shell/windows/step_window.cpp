@@ -2,14 +2,70 @@
 
 #include "shell/step_table.h"
 #include "shell/windows/exception_reporter.h"
+#include "shell/windows/text_fit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QString>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace korvella {
+namespace {
+
+// Sees Enter and Esc before the control with the focus does, hands them to the
+// control, and applies the rule of every step window to what the control left.
+class Клавиатура_окна_шага : public QObject {
+ public:
+  explicit Клавиатура_окна_шага(Окно_шага* окно) : QObject(окно), окно_(окно) {
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* объект, QEvent* событие) override {
+    if (отдано_элементу_ || событие->type() != QEvent::KeyPress) return false;
+    auto* элемент = qobject_cast<QWidget*>(объект);
+    if (элемент == nullptr || элемент->window() != окно_ || !окно_->isVisible()) return false;
+    const auto* клавиша = static_cast<QKeyEvent*>(событие);
+    if (клавиша->modifiers() & ~Qt::KeypadModifier) return false;
+    const bool ввод = клавиша->key() == Qt::Key_Return || клавиша->key() == Qt::Key_Enter;
+    if (!ввод && клавиша->key() != Qt::Key_Escape) return false;
+    // An open cell editor keeps both keys: Enter ends the edit, Esc drops it.
+    if (Правится_ячейка(элемент)) return false;
+    Обработать_событие([&] {
+      QKeyEvent копия(QEvent::KeyPress, клавиша->key(), клавиша->modifiers(), клавиша->text());
+      отдано_элементу_ = true;
+      QCoreApplication::sendEvent(элемент, &копия);
+      отдано_элементу_ = false;
+      if (копия.isAccepted() || !окно_->isVisible()) return;
+      if (!ввод) {
+        окно_->reject();
+        return;
+      }
+      QPushButton* продолжить = окно_->Кнопка_продолжить();
+      if (продолжить->isVisible() && продолжить->isEnabled()) продолжить->click();
+    });
+    return true;
+  }
+
+ private:
+  // An open cell editor lives in its grid's viewport and has the focus.
+  static bool Правится_ячейка(QWidget* элемент) {
+    for (QWidget* в = элемент; в != nullptr && !в->isWindow(); в = в->parentWidget()) {
+      if (auto* таблица = qobject_cast<QAbstractItemView*>(в))
+        return в != элемент && элемент != таблица->viewport();
+    }
+    return false;
+  }
+
+  Окно_шага* окно_;
+  bool отдано_элементу_ = false;
+};
+
+}  // namespace
 
 Окно_шага::Окно_шага(Модель_шага& модель, QWidget* родитель) : QDialog(родитель), модель_(модель) {
   Создать_каркас();
@@ -27,8 +83,8 @@ void Окно_шага::Создать_каркас() {
   // Nothing here may call the model: a subclass may hand over a model that is
   // constructed after this base.
   setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  Оформить_как_диалог(this);
+  new Клавиатура_окна_шага(this);
   auto* столбец = new QVBoxLayout(this);
   область_ = new QWidget(this);
   область_->setObjectName("Область_шага");
@@ -66,11 +122,36 @@ void Окно_шага::Показать_модально() {
   setWindowTitle(QString::fromStdString(модель_.Заголовок()));
   Загрузить_из_модели();
   Разрешить_ввод(модель_.Ввод_разрешён());
+  Уложить_по_содержимому();
   if (QWidget* фокус = Начальный_фокус()) фокус->setFocus(Qt::OtherFocusReason);
   exec();
 }
 
 QWidget* Окно_шага::Начальный_фокус() { return кнопка_продолжить_; }
+
+void Окно_шага::keyPressEvent(QKeyEvent* событие) {
+  const int к = событие->key();
+  if (к == Qt::Key_Return || к == Qt::Key_Enter || к == Qt::Key_Escape) {
+    событие->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(событие);
+}
+
+void Окно_шага::Уложить_по_содержимому() {
+  for (QTableView* таблица : findChildren<QTableView*>()) {
+    if (таблица->window() != this || таблица->model() == nullptr) continue;
+    // The widths the step set first are its least; the font may ask for more.
+    QVariantList наименьшие = таблица->property("наименьшие_ширины").toList();
+    for (int c = наименьшие.size(); c < таблица->model()->columnCount(); ++c)
+      наименьшие << таблица->columnWidth(c);
+    таблица->setProperty("наименьшие_ширины", наименьшие);
+    Уложить_столбцы(таблица, [&](int c) { return наименьшие[c].toInt(); });
+    Подсказывать_обрезанный_текст(таблица);
+    Показать_таблицу_целиком(таблица);
+  }
+  Уложить_окно_в_экран(this);
+}
 
 void Окно_шага::Нажать_продолжить() {
   Передать_в_модель();

@@ -34,6 +34,7 @@
 #include "shell/step_model.h"
 
 class QHBoxLayout;
+class QKeyEvent;
 class QPushButton;
 class QVBoxLayout;
 
@@ -66,6 +67,10 @@ class Окно_шага : public QDialog {
   // Esc, the close box and Alt+F4 end up here: "Закончить" unless continued.
   void reject() override;
 
+  // The keyboard rule of every step: Enter is "Продолжить" and Esc the close
+  // box, unless a cell is being edited or the control with the focus keeps the
+  // key for a meaning of its own (it accepts the key press).
+
  protected:
   template <class М>
   М& Модель_как() const {
@@ -86,9 +91,16 @@ class Окно_шага : public QDialog {
   virtual void Выбрать_ячейку(QWidget* элемент, int строка, int столбец);
   // Whether the window may close now (a running calculation says no).
   virtual bool Можно_закрыть() const { return true; }
+  // Enter and Esc that no control kept reach the window: the keyboard rule
+  // above answers them, not the dialog's default button.
+  void keyPressEvent(QKeyEvent* событие) override;
 
   // The button row, for subclasses that add buttons (left of "Продолжить").
   QHBoxLayout* Ряд_кнопок() const { return ряд_кнопок_; }
+
+  // Fits the grids' columns to their headers and texts and the window to its
+  // content within the screen; after loading and whenever a grid changed size.
+  void Уложить_по_содержимому();
 
  private:
   void Создать_каркас();

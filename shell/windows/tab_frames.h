@@ -21,10 +21,12 @@ struct Фреймы_вкладок {
 
 using Фабрика_фреймов_вкладок = std::function<Фреймы_вкладок(Среда&, QWidget* родитель)>;
 
-// A tab whose view is not in the program yet: an empty area.
+// A tab whose view is not in the program yet: one line saying so, until the
+// view's own frame takes its place in the frame table.
 class Пустой_фрейм_вкладки : public Фрейм_вкладки {
  public:
-  using Фрейм_вкладки::Фрейм_вкладки;
+  static constexpr const char* kТекст = "Эта вкладка в программе еще не готова.";
+  explicit Пустой_фрейм_вкладки(QWidget* родитель = nullptr);
   void Обновить() override {}
 };
 

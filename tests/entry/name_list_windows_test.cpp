@@ -54,7 +54,7 @@ struct Окна_списков : ::testing::Test {
   Среда среда{*з, диалоги, оболочка};
 };
 
-TEST_F(Окна_списков, subjects_count_edit_filters_keys_and_enter_resizes_the_grid) {
+TEST_F(Окна_списков, subjects_count_edit_filters_keys_and_resizes_the_grid_as_typed) {
   TФорма_список_предметов_без_разделений окно(среда);
   Модально(окно, [&] {
     EXPECT_EQ(окно.windowTitle().toStdString(), "Список учебных предметов (23)");
@@ -69,10 +69,8 @@ TEST_F(Окна_списков, subjects_count_edit_filters_keys_and_enter_resiz
     поле->clear();
     Набрать(поле, "1x2");
     EXPECT_EQ(поле->text().toStdString(), "12");
-    Нажать_ввод(поле);
-    EXPECT_TRUE(окно.isVisible()) << "Enter in the edit must not press Продолжить";
-    EXPECT_EQ(таблица->rowCount(), 12);
-    EXPECT_EQ(таблица->currentRow(), 11);
+    EXPECT_EQ(таблица->rowCount(), 12) << "the grid follows the count as it is typed";
+    EXPECT_EQ(таблица->item(11, 0)->text().toStdString(), "БР_Предмет_12");
 
     поле->setText("");
     Набрать(поле, "8");

@@ -218,6 +218,26 @@ TEST_F(Шаг_предметов, clashes_with_other_lists_count_only_while_thei
   EXPECT_EQ(модель->Последний_отказ()->строка, 4);
 }
 
+TEST_F(Шаг_предметов, the_grid_follows_a_count_within_its_bounds_as_it_is_typed) {
+  модель->Активировать();
+  const int было = модель->Строк() - 1;
+  ASSERT_GE(з->Предельное_количество_предметов, было + 2);
+  модель->Изменить_название(было, "Астрономия");
+  ASSERT_TRUE(модель->Установить_поле_количества("1"));  // on the way to a larger number
+  EXPECT_EQ(модель->Строк() - 1, было);
+  ASSERT_TRUE(модель->Установить_поле_количества(std::to_string(было + 2)));
+  EXPECT_EQ(модель->Строк() - 1, было + 2);
+  EXPECT_EQ(модель->Ячейка(было + 2, 1), Название_предмета_по_умолчанию(было + 2));
+  // Rows cut off come back as they were when the count grows again.
+  ASSERT_TRUE(модель->Установить_поле_количества(std::to_string(было - 1)));
+  EXPECT_EQ(модель->Строк() - 1, было - 1);
+  ASSERT_TRUE(модель->Установить_поле_количества(std::to_string(было + 1)));
+  EXPECT_EQ(модель->Ячейка(было, 1), "Астрономия");
+  EXPECT_TRUE(модель->Продолжить()) << "the count typed is the grid's";
+  EXPECT_EQ(з->Число_предметов_без_разделений_изучаемых_в_школе, было + 1);
+
+}
+
 TEST_F(Шаг_предметов, continue_refuses_a_count_that_disagrees_with_the_grid_or_its_bounds) {
   модель->Активировать();
   ASSERT_TRUE(модель->Установить_поле_количества(""));
@@ -226,7 +246,8 @@ TEST_F(Шаг_предметов, continue_refuses_a_count_that_disagrees_with_t
             "\nПоле ввода \"Количество предметов\" не может быть пустым.");
   EXPECT_EQ(модель->Последний_отказ()->элемент, Модель_списка_предметов::kПоле);
 
-  ASSERT_TRUE(модель->Установить_поле_количества(std::to_string(модель->Строк())));
+  // A count out of its bounds leaves the grid as it was.
+  ASSERT_TRUE(модель->Установить_поле_количества("99"));
   EXPECT_FALSE(модель->Продолжить());
   EXPECT_EQ(диалоги.Тексты(kОшибка).back(),
             "\nЗначение в поле ввода \"Количество предметов\" не равно количеству строк в "

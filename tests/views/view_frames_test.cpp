@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "tests/views/fixture.h"
+#include "shell/windows/text_fit.h"
 #include "views/windows/class_tab_frame.h"
 #include "views/windows/lesson_windows.h"
 #include "views/windows/room_tab_frame.h"
@@ -73,6 +74,19 @@ void Нажать(QWidget* куда, QEvent::Type вид, QPoint где) {
   QApplication::sendEvent(куда, &событие);
 }
 
+// The fixed columns get at least their widths and as much as their texts need in
+// the font in use; the days give up what they took, so the week keeps its width.
+void Проверить_ширины(const QTableView& т, int нулевой, int первый, int день) {
+  const int дней = т.model()->columnCount() - 2;
+  EXPECT_GE(т.columnWidth(0), std::max(нулевой, Нужная_ширина_столбца(&т, 0)));
+  EXPECT_GE(т.columnWidth(1), std::max(первый, Нужная_ширина_столбца(&т, 1)));
+  int всего = 0;
+  for (int c = 0; c < т.model()->columnCount(); ++c) всего += т.columnWidth(c);
+  EXPECT_LE(всего, нулевой + первый + дней * день);
+  EXPECT_GE(всего, нулевой + первый + дней * день - дней);
+  for (int c = 3; c < т.model()->columnCount(); ++c) EXPECT_EQ(т.columnWidth(c), т.columnWidth(2));
+}
+
 TEST(Фрейм_классов, сетка_видна_с_днями_в_заголовке_и_цветами_кодов) {
   Программа п;
   Заполнить_школу(*п.запись);
@@ -87,9 +101,7 @@ TEST(Фрейм_классов, сетка_видна_с_днями_в_заго�
   EXPECT_EQ(т.model()->headerData(2, Qt::Horizontal).toString(), "Понедельник");
   EXPECT_EQ(т.model()->index(0, 0).data().toString(), "5А");
   EXPECT_EQ(т.model()->index(0, 2).data().toString(), "Математика,  Иванова И.И.");
-  EXPECT_EQ(т.columnWidth(0), 60);
-  EXPECT_EQ(т.columnWidth(1), 47);
-  EXPECT_EQ(т.columnWidth(4), 200);
+  Проверить_ширины(т, 60, 47, 200);
 
   const QPoint внутри(30, 12);
   EXPECT_EQ(Пиксель(т, 2, 7, внутри), 0xE22727u);           // sanitary ban
@@ -160,6 +172,39 @@ TEST(Фрейм_классов, поиск_в_диалоге_ведёт_теку
   EXPECT_TRUE(п.диалоги.вызовы.empty());
 }
 
+TEST(Фрейм_классов, поиск_отходит_от_найденной_ячейки) {
+  Программа п;
+  Заполнить_школу(*п.запись);
+  п.запись->Последняя_показанная_форма = 29;
+  Фрейм_вкладки_расписание_классов ф(п.среда, nullptr, п.раскраска);
+  ф.resize(1200, 700);
+  ф.show();
+  Заполнить_фрейм(ф);
+  ф.Разметить_столбцы(1159);
+  auto& т = *ф.Таблица_расписания_классов();
+  auto* форма = ф.Форма_найти_подстроку();
+  auto Место_ячейки = [&](const QModelIndex& ячейка) {
+    return QRect(т.viewport()->mapToGlobal(т.visualRect(ячейка).topLeft()),
+                 т.visualRect(ячейка).size());
+  };
+  int найдено = 0;
+  QTimer::singleShot(0, [&] {
+    форма->Поле_ввода_для_поиска()->setText("Иванова");
+    for (int раз = 0; раз < 3; ++раз) {
+      // The dialog stands over the cell found last; the next one is found nearby.
+      форма->move(Место_ячейки(т.currentIndex()).center() -
+                  QPoint(форма->width() / 2, форма->height() / 2));
+      форма->Кнопка_найти()->click();
+      if (!т.currentIndex().isValid()) break;
+      ++найдено;
+      EXPECT_FALSE(форма->frameGeometry().intersects(Место_ячейки(т.currentIndex()))) << раз;
+    }
+    форма->reject();
+  });
+  ф.findChild<QAction*>("Действие_найти_подстроку")->trigger();
+  EXPECT_GT(найдено, 0);
+}
+
 TEST(Фрейм_преподавателей, кнопки_и_цвета_после_построения) {
   Программа п;
   Заполнить_школу(*п.запись);
@@ -171,8 +216,7 @@ TEST(Фрейм_преподавателей, кнопки_и_цвета_пос�
   ф.Разметить_столбцы(1261);
   auto& т = *ф.Таблица_расписания_преподавателей();
   EXPECT_EQ(т.model()->rowCount(), 14);
-  EXPECT_EQ(т.columnWidth(0), 162);
-  EXPECT_EQ(т.columnWidth(2), 200);
+  Проверить_ширины(т, 162, 47, 200);
   EXPECT_EQ(т.model()->index(0, 0).data().toString(), "Иванова И.И.: Н=18: М=5");
   EXPECT_TRUE(ф.Действие_вывод_в_файл_эксель()->isEnabled());
   EXPECT_FALSE(ф.Действие_преподаватели_спецпомещений()->isEnabled());

@@ -1,4 +1,5 @@
 #include "timetable/windows/curriculum_input_window.h"
+#include "shell/windows/text_fit.h"
 #include "shell/windows/exception_reporter.h"
 
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ TФорма_ввод_нагрузки::TФорма_ввод_нагрузки(QWi
   setObjectName("Форма_ввод_нагрузки");
   setWindowTitle("Ввод нагрузки");
   setModal(true);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  Оформить_как_диалог(this);
   auto* столбец = new QVBoxLayout(this);
   auto* ряд = new QHBoxLayout;
   надпись_ = new QLabel(this);

@@ -1,4 +1,5 @@
 #include "timetable/windows/curriculum_window.h"
+#include "shell/windows/text_fit.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -33,8 +34,7 @@ class Рисование_плана : public QStyledItemDelegate {
     кисть->save();
     кисть->fillRect(вид.rect, Цвет(ячейка_плана.фон));
     кисть->setPen(ячейка_плана.белый_текст ? QColor(Qt::white) : вид.palette.color(QPalette::Text));
-    кисть->drawText(вид.rect.adjusted(5, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop,
-                    Текст(ячейка_плана.текст));
+    Нарисовать_текст_ячейки(кисть, вид.rect.adjusted(5, 2, 0, 0), Текст(ячейка_плана.текст));
     кисть->restore();
   }
 

@@ -1,4 +1,5 @@
 #include "timetable/windows/pick_list_window.h"
+#include "shell/windows/text_fit.h"
 #include "shell/windows/exception_reporter.h"
 
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@ namespace korvella {
                                        QWidget* родитель)
     : QDialog(родитель) {
   setWindowTitle(QString::fromUtf8(заголовок));
+  Оформить_как_диалог(this);
   setModal(true);
   auto* столбец = new QVBoxLayout(this);
   список_ = new QListWidget(this);

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "shell/windows/exception_reporter.h"
+#include "shell/windows/text_fit.h"
 #include "views/windows/timetable_grid_view.h"
 
 namespace korvella {
@@ -25,7 +27,7 @@ TФорма_найти_подстроку::TФорма_найти_подстро
       кнопка_закрыть_(new QPushButton("Закрыть", this)) {
   setObjectName("Форма_найти_подстроку");
   setWindowTitle("Поиск подстроки");
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  Оформить_как_диалог(this);
   поле_->setObjectName("Поле_ввода_для_поиска");
   надпись_->setObjectName("Надпись_содержание_ячейки");
   кнопка_найти_->setObjectName("Кнопка_найти");
@@ -69,6 +71,24 @@ void TФорма_найти_подстроку::Нажать_найти() {
   поиск_.Найти(поле_->text().toStdString(), таблица_, диалоги_);
   вид_таблицы_.Обновить_из_таблицы(true);
   Показать_состояние();
+  Отойти_от_найденной_ячейки();
+}
+
+void TФорма_найти_подстроку::Отойти_от_найденной_ячейки() {
+  const QModelIndex найдена = вид_таблицы_.currentIndex();
+  if (!найдена.isValid() || !isVisible()) return;
+  const QRect ячейка_на_экране(
+      вид_таблицы_.viewport()->mapToGlobal(вид_таблицы_.visualRect(найдена).topLeft()),
+      вид_таблицы_.visualRect(найдена).size());
+  const QRect окно = frameGeometry();
+  if (!окно.intersects(ячейка_на_экране)) return;
+  const QScreen* экран = screen() ? screen() : вид_таблицы_.screen();
+  const QRect место = экран ? экран->availableGeometry() : QRect(0, 0, 4096, 4096);
+  // Below the cell where the screen has room, above it otherwise.
+  const int отступ = 8;
+  int y = ячейка_на_экране.bottom() + отступ;
+  if (y + окно.height() > место.bottom()) y = ячейка_на_экране.top() - отступ - окно.height();
+  move(pos() + QPoint(0, std::max(место.top(), y) - окно.top()));
 }
 
 void TФорма_найти_подстроку::Показать_состояние() {

@@ -33,6 +33,8 @@ class TФорма_найти_подстроку : public QDialog {
 
  private:
   void Показать_состояние();
+  // The dialog steps aside when it covers the cell it found.
+  void Отойти_от_найденной_ячейки();
 
   Поиск_подстроки& поиск_;
   Строковая_таблица& таблица_;

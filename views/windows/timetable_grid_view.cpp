@@ -1,4 +1,5 @@
 #include "views/windows/timetable_grid_view.h"
+#include "shell/windows/text_fit.h"
 #include "shell/windows/exception_reporter.h"
 
 #include <QHeaderView>
@@ -20,8 +21,8 @@ void Нарисовать_ячейку(QPainter* p, const QRect& к, const QStri
   p->fillRect(к, Цвет(р.фон));
   if (р.текст_виден) {
     p->setPen(Цвет(р.цвет_текста));
-    p->drawText(к.adjusted(kОтступ_текста_слева, kОтступ_текста_сверху, 0, 0),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, текст);
+    Нарисовать_текст_ячейки(p, к.adjusted(kОтступ_текста_слева, kОтступ_текста_сверху, 0, 0),
+                            текст);
   }
   if (р.полоса) {
     const int ш = std::min(kШирина_полосы_текущей_ячейки, к.width());
@@ -38,7 +39,8 @@ void Нарисовать_фиксированную(QPainter* p, const QRect& �
   // Fixed cells take no clicks but must not look disabled.
   p->fillRect(к, палитра.color(QPalette::Active, QPalette::Button));
   p->setPen(палитра.color(QPalette::Active, QPalette::ButtonText));
-  p->drawText(к.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, текст);
+  // A teacher's load figures stand at the end of the name: an ellipsis takes the middle.
+  Нарисовать_текст_ячейки(p, к.adjusted(2, 2, 0, 0), текст, Qt::ElideMiddle);
   p->restore();
 }
 
@@ -54,13 +56,29 @@ class Рисовальщик_ячеек : public QStyledItemDelegate {
     const int строка = индекс.row() + 1;
     if (столбец < таблица_->Таблица().Фиксированных_столбцов()) {
       Нарисовать_фиксированную(p, вариант.rect, текст, вариант.palette);
+      Нарисовать_границу_блока(p, вариант, строка);
       return;
     }
     const bool текущая = таблица_->Таблица().Текущий_столбец() == столбец &&
                          таблица_->Таблица().Текущая_строка() == строка;
     Нарисовать_ячейку(p, вариант.rect, текст,
                       таблица_->Рисунок_ячейки_таблицы()(столбец, строка, текущая));
+    Нарисовать_границу_блока(p, вариант, строка);
   }
+
+ private:
+  // A class's (a teacher's, a room's) block of lessons begins where its name
+  // stands in column 0: a dark line above it parts it from the one before.
+  void Нарисовать_границу_блока(QPainter* p, const QStyleOptionViewItem& вариант,
+                                int строка) const {
+    if (строка <= 1 || таблица_->Таблица().Ячейка(0, строка).empty()) return;
+    p->save();
+    p->fillRect(QRect(вариант.rect.left(), вариант.rect.top(), вариант.rect.width(), 2),
+                вариант.palette.color(QPalette::Active, QPalette::Dark));
+    p->restore();
+  }
+
+ public:
 
  private:
   Таблица_расписания* таблица_;
@@ -116,6 +134,7 @@ Qt::ItemFlags Модель_строковой_таблицы::flags(const QModel
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setHighlightSections(false);
+  Подсказывать_обрезанный_текст(this);
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           Обработчик([this](const QModelIndex& текущий) {
             if (текущий.isValid()) таблица_.Сделать_текущей(текущий.column(), текущий.row() + 1);
@@ -158,9 +177,25 @@ void Таблица_расписания::Задать_ширины(int нуле
 }
 
 void Таблица_расписания::Применить_ширины() {
-  if (ширина_дня_ > 0) horizontalHeader()->setDefaultSectionSize(ширина_дня_);
-  for (int c = 0; c < модель_->columnCount(); ++c) {
-    const int ш = c == 0 ? ширина_0_ : c == 1 ? ширина_1_ : ширина_дня_;
+  // The fixed columns grow to their texts in this font (a teacher's name with
+  // the load figures); the days give up that room, so the week still fits the
+  // window, but keep room for the day names.
+  const int столбцов = модель_->columnCount();
+  const int нулевой = std::max(ширина_0_, столбцов > 0 ? Нужная_ширина_столбца(this, 0) : 0);
+  const int первый = std::max(ширина_1_, столбцов > 1 ? Нужная_ширина_столбца(this, 1) : 0);
+  int день = ширина_дня_;
+  if (день > 0 && столбцов > 2) {
+    const int дней = столбцов - 2;
+    const int отдать = (нулевой - ширина_0_) + (первый - ширина_1_);
+    день -= (отдать + дней - 1) / дней;
+    int заголовок = 0;
+    for (int c = 2; c < столбцов; ++c)
+      заголовок = std::max(заголовок, horizontalHeader()->sectionSizeHint(c));
+    день = std::max(день, заголовок);
+  }
+  if (день > 0) horizontalHeader()->setDefaultSectionSize(день);
+  for (int c = 0; c < столбцов; ++c) {
+    const int ш = c == 0 ? нулевой : c == 1 ? первый : день;
     if (ш > 0) setColumnWidth(c, ш);
   }
 }

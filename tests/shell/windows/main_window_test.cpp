@@ -320,10 +320,15 @@ TEST_F(Главное_окно, вкладки_расписания_открыв
   for (int i = 2; i < 6; ++i) EXPECT_FALSE(вкладки->isTabEnabled(i)) << i;
   EXPECT_TRUE(вкладки->isTabEnabled(1));
 
+  // A recalled finished task: activation opens the tabs by the rule a start on
+  // the same data follows, without the wizard's end.
   запись->Готово_основное_расписание = true;
-  окно->Разрешить_вкладки_расписания(true);
   окно->При_активации();
   for (int i = 2; i < 6; ++i) EXPECT_TRUE(вкладки->isTabEnabled(i)) << i;
+  // A tab without its view says so instead of showing a blank page.
+  auto* надпись = вкладки->widget(3)->findChild<QLabel*>("Надпись_вкладка_не_готова");
+  ASSERT_NE(надпись, nullptr);
+  EXPECT_EQ(надпись->text().toStdString(), Пустой_фрейм_вкладки::kТекст);
   // The autogeneration panel belongs to the first tab only.
   окно->show();
   EXPECT_TRUE(окно->Панель_на_панели_управления()->isVisible());

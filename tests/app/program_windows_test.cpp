@@ -1,0 +1,355 @@
+// The windows a planner meets on the main path, as the program builds them, over
+// a finished 28-class 6×6 task with the longest names the record holds, at the
+// program's default font on a 1600×900 screen: every header and column as wide
+// as its text needs, every cell either whole or with its whole text as tooltip,
+// and one keyboard rule in every step window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/program_steps.h"
+#include "app/program_windows.h"
+#include "cli/chain_runner.h"
+#include "core/data_files.h"
+#include "core/random.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/text_fit.h"
+#include "shell/wizard.h"
+#include "tests/support/window_robot.h"
+
+namespace korvella {
+namespace {
+
+// The steps a task with special rooms passes on the main path.
+constexpr int kШаги[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 23, 24, 25, 26, 27, 28, 29};
+
+const Реестр_шагов& Реестр() {
+  static const Реестр_шагов реестр = Реестр_всех_шагов();
+  return реестр;
+}
+
+// 14 characters, as many as a subject name holds; 23 for a teacher's name.
+std::string Длинный_предмет(int i) {
+  return "Обществознан" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+}
+std::string Длинное_ФИО(int t) {
+  return "Иванова-Петрова Мария" + std::string(t < 10 ? "0" : "") + std::to_string(t);
+}
+
+// The finished task, built once through the step models as the command line runs it.
+const тип_Главная_запись& Готовая_задача() {
+  static const std::unique_ptr<тип_Главная_запись> запись = [] {
+    const auto папка = std::filesystem::temp_directory_path() / "korvella_program_windows_test";
+    std::filesystem::create_directories(папка);
+    Установить_рабочий_каталог(папка.string());
+    auto з = std::make_unique<тип_Главная_запись>();
+    Обнулить_запись(*з);
+    з->Последняя_показанная_форма = -1;
+    cli::Параметры п;
+    п.команда = "new";
+    п.опции["--classes"] = "28";
+    п.опции["--mode"] = "6x6";
+    п.опции["--tasks"] = "rooms";
+    Диалоги_по_сценарию диалоги;
+    Оболочка оболочка;
+    Среда среда{*з, диалоги, оболочка};
+    Установить_главное_зерно(7);
+    Начать_новую_задачу(среда, [&](int номер) {
+      auto модель = Реестр().Создать(номер, среда);
+      модель->Активировать();
+      cli::Ввести_с_командной_строки(*модель, п, среда);
+      if (auto* расчёт = dynamic_cast<Модель_расчётного_шага*>(модель.get())) расчёт->Рассчитать();
+      if (!модель->Продолжить()) модель->Закрыть();
+    });
+    Снять_главное_зерно();
+    for (int i = 1; i <= з->Число_предметов_без_разделений_изучаемых_в_школе; ++i)
+      з->Список_предметов(i) = Длинный_предмет(i);
+    for (int t = 1; t <= з->Количество_шатных_преподавателей; ++t)
+      з->Список_преподавателей(t).ФИО = Длинное_ФИО(t);
+    return з;
+  }();
+  return *запись;
+}
+
+struct Окно_над_задачей {
+  std::unique_ptr<тип_Главная_запись> з = std::make_unique<тип_Главная_запись>(Готовая_задача());
+  Диалоги_по_сценарию диалоги;
+  Оболочка оболочка;
+  Среда среда{*з, диалоги, оболочка};
+  std::unique_ptr<Окно_шага> окно;
+
+  explicit Окно_над_задачей(int номер) {
+    окно.reset(Окна_шагов_программы()[номер](среда, Реестр(), nullptr));
+  }
+};
+
+QString Имя(const QWidget* в) {
+  return в->objectName().isEmpty() ? в->metaObject()->className() : в->objectName();
+}
+
+// Screenshots for a look by eye: KORVELLA_SCREENSHOTS names the folder.
+void Снимок(QWidget* окно, const QString& имя) {
+  const QString папка = qEnvironmentVariable("KORVELLA_SCREENSHOTS");
+  if (папка.isEmpty()) return;
+  QDir().mkpath(папка);
+  окно->grab().save(папка + "/" + имя + ".png");
+}
+
+// What a cell shows when the pointer rests on it.
+QString Подсказка(QTableView* т, const QModelIndex& ячейка) {
+  QToolTip::hideText();
+  const QPoint где = т->visualRect(ячейка).center();
+  QHelpEvent событие(QEvent::ToolTip, где, т->viewport()->mapToGlobal(где));
+  QApplication::sendEvent(т->viewport(), &событие);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Headers, row labels and cells of every grid the window shows. `целиком`: every
+// cell shows its whole text (the step grids widen to their content).
+void Проверить_сетки(QWidget* окно, const std::string& где, bool целиком) {
+  for (QTableView* т : окно->findChildren<QTableView*>()) {
+    if (!т->isVisible() || т->model() == nullptr) continue;
+    const std::string сетка = где + " " + Имя(т).toStdString();
+    const auto* м = т->model();
+    QHeaderView* заголовки = т->horizontalHeader();
+    for (int c = 0; c < м->columnCount(); ++c) {
+      if (т->isColumnHidden(c)) continue;
+      if (!заголовки->isHidden())
+        EXPECT_GE(т->columnWidth(c), заголовки->sectionSizeHint(c))
+            << сетка << ": header of column " << c << " \""
+            << м->headerData(c, Qt::Horizontal).toString().toStdString() << "\"";
+    }
+    QHeaderView* подписи = т->verticalHeader();
+    if (!подписи->isHidden()) {
+      QFont жирный = подписи->font();
+      жирный.setBold(true);
+      for (int r = 0; r < м->rowCount(); ++r) {
+        int нужно = 0;
+        for (const QString& строка : м->headerData(r, Qt::Vertical).toString().split('\n'))
+          нужно = std::max(нужно, QFontMetrics(жирный).horizontalAdvance(строка));
+        EXPECT_GE(подписи->width(), нужно + 6) << сетка << ": label of row " << r;
+      }
+    }
+    const QRect видно = т->viewport()->rect();
+    for (int r = 0; r < м->rowCount(); ++r)
+      for (int c = 0; c < м->columnCount(); ++c) {
+        const QModelIndex ячейка = м->index(r, c);
+        if (!видно.intersects(т->visualRect(ячейка)) || Текст_ячейки_помещается(т, ячейка))
+          continue;
+        const QString текст = ячейка.data().toString();
+        EXPECT_FALSE(целиком) << сетка << ": cell " << r << "," << c << " \"" << текст.toStdString()
+                              << "\" is cut";
+        EXPECT_EQ(Подсказка(т, ячейка), текст) << сетка << ": cell " << r << "," << c;
+      }
+  }
+  QToolTip::hideText();
+}
+
+// Labels and buttons at least as wide as their texts.
+void Проверить_надписи(QWidget* окно, const std::string& где) {
+  for (QLabel* н : окно->findChildren<QLabel*>())
+    if (н->isVisible() && !н->wordWrap() && !н->text().isEmpty())
+      EXPECT_GE(н->width(), н->minimumSizeHint().width())
+          << где << ": label \"" << н->text().toStdString() << "\"";
+  for (QAbstractButton* к : окно->findChildren<QAbstractButton*>())
+    if (к->isVisible() && !к->text().isEmpty())
+      EXPECT_GE(к->width(), к->minimumSizeHint().width())
+          << где << ": button \"" << к->text().toStdString() << "\"";
+}
+
+// The window within the screen; a grid scrolls only where the screen has no
+// more room for it.
+void Проверить_размер(Окно_шага& окно, const std::string& где) {
+  const QRect экран = QApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(окно.width(), экран.width()) << где;
+  EXPECT_LE(окно.height(), экран.height()) << где;
+  for (QTableView* т : окно.findChildren<QTableView*>()) {
+    if (!т->isVisible()) continue;
+    if (т->horizontalScrollBar()->isVisible())
+      EXPECT_GE(окно.width(), экран.width() - 120) << где << ": the grid scrolls sideways";
+    if (т->verticalScrollBar()->isVisible())
+      EXPECT_GE(окно.height(), экран.height() - 240) << где << ": rows hidden with room left";
+  }
+}
+
+TEST(Окна_программы, задача_готова) {
+  const auto& з = Готовая_задача();
+  EXPECT_TRUE(з.Готово_основное_расписание);
+  EXPECT_EQ(з.Количество_классов_в_школе, 28);
+  EXPECT_EQ(з.Количество_учебных_дней_в_неделе, 6);
+  EXPECT_EQ(з.Список_преподавателей(1).ФИО.Текст().size(), Длинное_ФИО(1).size());
+}
+
+TEST(Окна_программы, каждое_окно_шага_вмещает_свои_тексты) {
+  ASSERT_TRUE(Готовая_задача().Готово_основное_расписание);
+  for (int номер : kШаги) {
+    Окно_над_задачей о(номер);
+    о.з->Последняя_показанная_форма = 29;  // the data are shown, not generated again
+    const std::string где = "step " + std::to_string(номер);
+    test::Модально(*о.окно, [&] {
+      Проверить_сетки(о.окно.get(), где, true);
+      Проверить_надписи(о.окно.get(), где);
+      Проверить_размер(*о.окно, где);
+      Снимок(о.окно.get(), QString("step_%1").arg(номер, 2, 10, QChar('0')));
+      о.окно->reject();
+    });
+  }
+}
+
+TEST(Окна_программы, вкладки_классов_и_преподавателей_вмещают_свои_тексты) {
+  ASSERT_TRUE(Готовая_задача().Готово_основное_расписание);
+  auto з = std::make_unique<тип_Главная_запись>(Готовая_задача());
+  // The window loads the data file when it is first shown: the task is in it.
+  Сохранение_главной_записи(*з);
+  Диалоги_по_сценарию диалоги;
+  TГлавная_форма окно(*з, диалоги, Создать_фреймы_вкладок);
+  окно.resize(1600, 860);
+  окно.show();
+  ASSERT_TRUE(test::Дождаться([&] { return з->Последняя_показанная_форма == 29; }));
+  QApplication::processEvents();
+  окно.Тик_таймера();
+  QApplication::processEvents();
+  EXPECT_EQ(окно.Набор_страниц_главной_формы()->isTabEnabled(2), Вкладки_расписания_доступны(*з));
+  for (int вкладка : {0, 1}) {
+    окно.Набор_страниц_главной_формы()->setCurrentIndex(вкладка);
+    QApplication::processEvents();
+    const std::string где = "tab " + std::to_string(вкладка + 1);
+    Проверить_сетки(окно.Набор_страниц_главной_формы()->currentWidget(), где, false);
+    auto* т = окно.Набор_страниц_главной_формы()->currentWidget()->findChild<QTableView*>();
+    ASSERT_NE(т, nullptr);
+    // The names column shows whole names, with a teacher's load figures.
+    for (int r = 0; r < т->model()->rowCount(); ++r)
+      EXPECT_TRUE(Текст_ячейки_помещается(т, т->model()->index(r, 0))) << где << " row " << r;
+    EXPECT_FALSE(т->horizontalScrollBar()->isVisible()) << где;
+    Снимок(&окно, QString("tab_%1").arg(вкладка + 1));
+  }
+}
+
+// One keyboard rule: Enter in an input control is "Продолжить" unless the control
+// keeps it for what the step gives it; Esc is the close box.
+enum class Итог { Продолжить, Свой };
+
+struct Случай {
+  int шаг;
+  QString элемент;
+  int столбец;    // the grid's current column; -1 for other controls
+  QString текст;  // typed into an edit first (empty: left as shown)
+  Итог ждём;
+};
+
+std::string Текст_итога(Итог и) { return и == Итог::Продолжить ? "Продолжить" : "its own"; }
+
+// Presses Enter in the control and tells what happened.
+Итог Нажать_Enter(const Случай& с, std::string& что_открылось) {
+  Окно_над_задачей о(с.шаг);
+  о.з->Последняя_показанная_форма = 29;
+  Итог итог = Итог::Свой;
+  // A chooser the control opens is closed again at once.
+  test::Робот робот([&](QWidget* модальное, bool впервые) {
+    if (модальное == о.окно.get() || !впервые) return;
+    что_открылось = Имя(модальное).toStdString();
+    QTimer::singleShot(0, модальное, [модальное] { модальное->close(); });
+  });
+  test::Модально(*о.окно, [&] {
+    auto* элемент = о.окно->findChild<QWidget*>(с.элемент);
+    // A group of radio buttons: the first of them.
+    if (auto* кнопка = элемент ? элемент->findChild<QRadioButton*>() : nullptr) элемент = кнопка;
+    if (элемент == nullptr) {
+      ADD_FAILURE() << "step " << с.шаг << " has no " << с.элемент.toStdString();
+      о.окно->reject();
+      return;
+    }
+    if (auto* поле = qobject_cast<QLineEdit*>(элемент); поле && !с.текст.isEmpty()) {
+      поле->selectAll();
+      QTest::keyClicks(поле, с.текст);
+    }
+    if (auto* т = qobject_cast<QTableView*>(элемент); т && с.столбец >= 0)
+      т->setCurrentIndex(т->model()->index(0, с.столбец));
+    элемент->setFocus();
+    int нажато = 0;
+    QObject::connect(о.окно->Кнопка_продолжить(), &QPushButton::clicked, [&] { ++нажато; });
+    QTest::keyClick(элемент, Qt::Key_Return);
+    итог = нажато > 0 ? Итог::Продолжить : Итог::Свой;
+    if (о.окно->isVisible()) о.окно->reject();
+  });
+  return итог;
+}
+
+TEST(Окна_программы, Enter_в_каждом_элементе_ввода) {
+  ASSERT_TRUE(Готовая_задача().Готово_основное_расписание);
+  using И = Итог;
+  const Случай случаи[] = {
+      {0, "Переключатель_расписание_для_специальных_помещений", -1, "", И::Продолжить},
+      {1, "Поле_ввода_количество_классов", -1, "", И::Продолжить},
+      {1, "Радио_группа_режим_работы_школы", -1, "", И::Продолжить},
+      {2, "Поле_ввода_количество_параллелей_старшей_школы", -1, "", И::Продолжить},
+      {3, "Таблица_список_классов_с_параллелями", 1, "", И::Продолжить},
+      {4, "Таблица_учебной_нагрузки_параллелей", 1, "", И::Продолжить},
+      {6, "Область_ввода_количества_спецпомещений", -1, "", И::Продолжить},
+      {6, "Таблица_списка_спецпомещений", 1, "", И::Продолжить},
+      {7, "Таблица_распределения_нагрузки_классов_в_спецпомещениях", 2, "", И::Продолжить},
+      {23, "Поле_ввода_количество_предметов", -1, "", И::Продолжить},
+      {23, "Поле_ввода_количество_предметов", -1, "5", И::Свой},  // below 9: says so
+      {23, "Таблица_со_списком_предметов", 0, "", И::Продолжить},
+      {24, "Таблица_нераспределенного_учебного_плана", 0, "", И::Свой},  // load input
+      {25, "Поле_ввода_количество_преподавателей", -1, "", И::Продолжить},
+      {25, "Поле_ввода_количество_преподавателей", -1, "1", И::Свой},  // below the least
+      {25, "Таблица_со_списком_преподавателей", 0, "", И::Продолжить},
+      {26, "Таблица_компетентности_преподавателей_без_разделений", 0, "", И::Продолжить},
+      {26, "Таблица_компетентности_преподавателей_без_разделений", 2, "", И::Свой},  // subjects
+      {27, "Таблица_распределения_педагогической_нагрузки", 0, "", И::Продолжить},
+      {27, "Таблица_распределения_педагогической_нагрузки", 4, "", И::Свой},  // teachers
+      {28, "Таблица_отказов_от_первого_урока", 0, "", И::Продолжить},
+      {28, "Таблица_отказов_от_первого_урока", 2, "", И::Свой},  // the ban
+  };
+  std::ostringstream таблица;
+  for (const Случай& с : случаи) {
+    std::string открылось;
+    const Итог итог = Нажать_Enter(с, открылось);
+    таблица << с.шаг << " | " << с.элемент.toStdString() << " | " << с.столбец << " | "
+            << с.текст.toStdString() << " | " << Текст_итога(итог) << " | " << открылось << "\n";
+    EXPECT_EQ(Текст_итога(итог), Текст_итога(с.ждём))
+        << "step " << с.шаг << " " << с.элемент.toStdString() << " column " << с.столбец;
+  }
+  std::printf("%s", таблица.str().c_str());
+}
+
+TEST(Окна_программы, Esc_закрывает_как_кнопка_закрытия) {
+  ASSERT_TRUE(Готовая_задача().Готово_основное_расписание);
+  for (int номер : kШаги) {
+    Окно_над_задачей о(номер);
+    о.з->Последняя_показанная_форма = 29;
+    test::Модально(*о.окно, [&] {
+      QWidget* фокус = QApplication::focusWidget();
+      QTest::keyClick(фокус ? фокус : о.окно.get(), Qt::Key_Escape);
+      if (о.окно->isVisible()) {
+        ADD_FAILURE() << "step " << номер << ": Esc left the window open";
+        о.окно->reject();
+      }
+    });
+    EXPECT_FALSE(о.з->Флаг_продолжения) << "step " << номер;
+    EXPECT_EQ(о.з->Последняя_показанная_форма, номер);
+  }
+}
+
+}  // namespace
+}  // namespace korvella
