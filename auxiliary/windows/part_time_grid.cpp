@@ -8,6 +8,7 @@
 
 #include "entry/windows/step_controls.h"
 #include "shell/windows/exception_reporter.h"
+#include "shell/windows/text_fit.h"
 
 namespace korvella {
 namespace {
@@ -72,14 +73,9 @@ void При_выборе_ячейки(QTableWidget* таблица, std::functio
 }
 
 void Подогнать_столбцы_к_заголовкам(QTableWidget* таблица) {
-  QHeaderView* заголовок = таблица->horizontalHeader();
-  const QFontMetrics метрики(заголовок->font());
-  for (int с = 0; с < таблица->columnCount(); ++с) {
-    const QTableWidgetItem* ячейка = таблица->horizontalHeaderItem(с);
-    if (ячейка == nullptr || заголовок->sectionResizeMode(с) != QHeaderView::Fixed) continue;
-    const int нужно = метрики.horizontalAdvance(ячейка->text()) + 14;
-    if (таблица->columnWidth(с) < нужно) таблица->setColumnWidth(с, нужно);
-  }
+  for (int с = 0; с < таблица->columnCount(); ++с)
+    if (таблица->horizontalHeader()->sectionResizeMode(с) == QHeaderView::Fixed)
+      таблица->setColumnWidth(с, std::max(таблица->columnWidth(с), Нужная_ширина_столбца(таблица, с)));
 }
 
 int Ширина_таблицы(const QTableWidget* таблица) {

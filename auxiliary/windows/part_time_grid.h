@@ -32,7 +32,7 @@ class Ячейки_совместителей : public QStyledItemDelegate {
 void При_выборе_ячейки(QTableWidget* таблица,
                        std::function<void(int строка, int столбец)> действие);
 
-// Widens every fixed-width column whose heading does not fit in the grid's font
+// Widens every fixed-width column to its heading and its texts in the grid's font
 // (the widths of the original layout were chosen for a narrower font).
 void Подогнать_столбцы_к_заголовкам(QTableWidget* таблица);
 

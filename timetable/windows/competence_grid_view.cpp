@@ -1,5 +1,6 @@
 #include "timetable/windows/competence_grid_view.h"
 #include "shell/windows/exception_reporter.h"
+#include "shell/windows/text_fit.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -111,16 +112,9 @@ void Сетка_шага::Обновить() {
 }
 
 int Сетка_шага::Подогнать_столбцы() {
-  const QFontMetrics шрифт_заголовка(horizontalHeader()->font()), шрифт(font());
   int всего = 0;
   for (int с = 0; с < columnCount(); ++с) {
-    const QTableWidgetItem* заголовок = horizontalHeaderItem(с);
-    // The header's margins; the cells' text sits 5 pixels from the left, 2 from the right.
-    int нужно = заголовок ? шрифт_заголовка.horizontalAdvance(заголовок->text()) + 14 : 0;
-    for (int r = 0; r < rowCount(); ++r)
-      if (const QTableWidgetItem* ячейка = item(r, с))
-        нужно = std::max(нужно, шрифт.horizontalAdvance(ячейка->text()) + 9);
-    if (columnWidth(с) < нужно) setColumnWidth(с, нужно);
+    setColumnWidth(с, std::max(columnWidth(с), Нужная_ширина_столбца(this, с)));
     всего += columnWidth(с);
   }
   return всего;
