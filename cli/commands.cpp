@@ -23,6 +23,10 @@ const std::vector<Команда>& Команды() {
          Проверить_задачи},
         {"--classes", "N", "the class count typed into step 1 (5..28)", Неотрицательное_целое},
         {"--mode", "6x6|5x7", "the school's working mode chosen in step 1", Непустое},
+        {"--first-lesson-bans", "N",
+         "step 28 bans the first lesson for N staff teachers it allows, drawn by the seed "
+         "(at most its maximum)",
+         Неотрицательное_целое},
         kДа},
        "start a new task with autogeneration on and run the whole chain,\n"
        "pressing \"Продолжить\" at every step\n",

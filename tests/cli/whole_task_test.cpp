@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/main_record.h"
 #include "tests/support/cli_process.h"
@@ -43,6 +44,45 @@ TEST(Вся_задача, от_новой_задачи_до_проверенно
     const auto итог = Проверка_основного_расписания(*з);
     EXPECT_TRUE(итог.Верно()) << итог.нарушения.front();
     EXPECT_GT(итог.уроков, 0);
+  }
+}
+
+// The bans go to teachers the step allows, never beyond its maximum, the same
+// ones for the same seed, and the timetable still passes the check.
+TEST(Вся_задача, запреты_на_первый_урок_с_командной_строки) {
+  auto Запреты = [](const тип_Главная_запись& з) {
+    std::vector<int> у;
+    for (int t = 1; t <= з.Количество_шатных_преподавателей; ++t)
+      if (з.Вектор_штатных_отказников_школы_от_первого_урока(t) == 1) у.push_back(t);
+    return у;
+  };
+  std::vector<int> первые;
+  for (const char* запретов : {"100", "100", "1"}) {
+    SCOPED_TRACE(запретов);
+    Папка_данных папка("запреты");
+    const auto новая = папка.Запустить(
+        "new --seed 6 --classes 23 --mode 6x6 --tasks parttime,streams --first-lesson-bans " +
+        std::string(запретов));
+    EXPECT_EQ(новая.код, 0) << новая.текст;
+    EXPECT_EQ(папка.Запустить("check").код, 0);
+    const auto з = папка.Прочитать();
+    ASSERT_TRUE(з);
+    const auto запреты = Запреты(*з);
+    for (int t : запреты) EXPECT_LT(з->Список_преподавателей(t).Нагрузка, 18) << t;
+    if (std::string(запретов) == "1") {
+      EXPECT_EQ(запреты.size(), 1u);
+      continue;
+    }
+    EXPECT_EQ(static_cast<int>(запреты.size()), з->Максимум_запретов_на_первый_урок);
+    EXPECT_NE(новая.текст.find("все же будет запрет на первый урок? -> Да"), std::string::npos);
+    EXPECT_NE(новая.текст.find("--first-lesson-bans: " + std::to_string(запреты.size()) +
+                               " of 100 given"),
+              std::string::npos)
+        << новая.текст;
+    if (первые.empty())
+      первые = запреты;
+    else
+      EXPECT_EQ(запреты, первые);
   }
 }
 
