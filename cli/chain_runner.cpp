@@ -6,6 +6,7 @@
 #include "app/program_steps.h"
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
+#include "cli/diagnose_command.h"
 #include "cli/session.h"
 #include "core/random.h"
 #include "core/text_codec.h"
@@ -27,6 +28,8 @@ void Прогон_цепочки::Показать(int номер) {
 
   std::string итог;
   if (auto* расчёт = dynamic_cast<Модель_расчётного_шага*>(модель.get())) {
+    // Advisory: the calculation runs whatever the diagnosis says.
+    Вывести_диагностику(среда_.запись, номер, вывод_, "    ");
     const auto начало = std::chrono::steady_clock::now();
     const auto результат = расчёт->Рассчитать();
     const double секунды =

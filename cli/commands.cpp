@@ -3,6 +3,7 @@
 #include "cli/archive_commands.h"
 #include "cli/chain_runner.h"
 #include "cli/check_command.h"
+#include "cli/diagnose_command.h"
 #include "cli/rooms_command.h"
 #include "cli/view_commands.h"
 
@@ -37,6 +38,10 @@ const std::vector<Команда>& Команды() {
        "verify every finished timetable of the data file against the rules the\n"
        "record lets one judge; exit 1 on any violation\n",
        nullptr, Команда_проверить},
+      {"diagnose", "", 0, 0, {},
+       "name the conditions without which a calculation step whose data are\n"
+       "entered cannot succeed; exit 1 when any fails\n",
+       nullptr, Команда_диагностика},
       {"show", "classes|teachers|rooms", 1, 1, {},
        "print the class, teacher or room timetable grid as tab-separated text\n", Проверить_показ,
        Команда_показать},
@@ -105,11 +110,12 @@ std::string Справка() {
   т +=
       "\n"
       "DIR is the working folder; the files lie in DIR/ZRB_Lab/ZRB_Korvella_025.\n"
-      "Commands that only look at the data (check, show, export) never write, create\n"
-      "or delete the data files. A question whose \"Да\" would delete, replace or\n"
+      "Commands that only look at the data (check, diagnose, show, export) never write,\n"
+      "create or delete the data files. A question whose \"Да\" would delete, replace or\n"
       "overwrite data is answered \"Нет\" unless --yes is given.\n"
-      "exit codes: 0 finished, 1 a calculation failed, the chain stopped, a check\n"
-      "            failed or a question was answered \"Нет\", 2 usage, 3 internal failure\n";
+      "exit codes: 0 finished, 1 a calculation failed, the chain stopped, a check or\n"
+      "            the diagnosis failed or a question was answered \"Нет\", 2 usage,\n"
+      "            3 internal failure\n";
   return т;
 }
 
