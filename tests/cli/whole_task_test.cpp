@@ -86,6 +86,40 @@ TEST(Вся_задача, запреты_на_первый_урок_с_кома�
   }
 }
 
+// `diagnose` reads the data file only: a sound task passes, and a teacher given
+// the lessons of two whole classes is named.
+TEST(Вся_задача, diagnose_называет_перегруженного_преподавателя) {
+  Папка_данных папка("диагноз");
+  const auto пусто = папка.Запустить("diagnose");
+  EXPECT_EQ(пусто.код, 1) << пусто.текст;
+  EXPECT_FALSE(fs::exists(папка.Файл()));
+
+  const auto новая = папка.Запустить(
+      "new --seed 4 --classes 10 --tasks rooms,parttime,streams,groups --first-lesson-bans 9");
+  ASSERT_EQ(новая.код, 0) << новая.текст;
+  EXPECT_EQ(новая.текст.find("[diagnosis]"), std::string::npos) << новая.текст;
+  const auto здоровая = папка.Запустить("diagnose");
+  EXPECT_EQ(здоровая.код, 0) << здоровая.текст;
+  EXPECT_NE(здоровая.текст.find("every condition holds (steps 8, 13, 17, 22, 29)"),
+            std::string::npos)
+      << здоровая.текст;
+
+  auto з = папка.Прочитать();
+  ASSERT_TRUE(з);
+  for (int k = 1; k <= з->Количество_учебных_нагрузок; ++k)
+    if (з->Таблица_нагрузок(k).Класс <= 2) з->Таблица_нагрузок(k).Преподаватель = 1;
+  папка.Записать(*з);
+  const std::string байты = папка.Байты();
+  const auto больная = папка.Запустить("diagnose");
+  EXPECT_EQ(больная.код, 1);
+  const std::string имя = з->Список_преподавателей(1).ФИО.Текст();
+  EXPECT_NE(больная.текст.find("[diagnosis] step 29: Преподаватель \"" + имя + "\": уроков "),
+            std::string::npos)
+      << больная.текст;
+  EXPECT_NE(больная.текст.find("condition(s) fail (steps 8, 13, 17, 22, 29)"), std::string::npos);
+  EXPECT_EQ(папка.Байты(), байты);
+}
+
 TEST(Вся_задача, проверка_отвергает_испорченное_расписание) {
   Папка_данных папка("порча");
   ASSERT_EQ(папка.Запустить("new --seed 4 --classes 10").код, 0);
