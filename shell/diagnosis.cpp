@@ -1,6 +1,7 @@
 #include "shell/diagnosis.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace korvella {
@@ -361,23 +362,56 @@ void Предмет_чаще_раза_в_день(const Школа& ш, const С
   }
 }
 
-// Each class free in an hour needs a teacher of its own in that hour.
+// Each class free in an hour needs a teacher of its own in that hour: a matching
+// of the free classes to their teachers. When there is none, the classes an
+// unmatched one reaches by alternating paths have fewer teachers than members.
 void Часу_не_хватает_преподавателей(const Школа& ш, const Строки_нагрузки& н, Строки& у) {
   for (int d = 1; d <= ш.D; ++d)
     for (int l = 1; l <= ш.L; ++l) {
       const int h = ш.Час(d, l);
-      int классов = 0;
-      std::set<int> преподаватели;
+      std::vector<std::vector<int>> могут(ш.K + 1);
+      std::vector<int> свободные;
       for (int c = 1; c <= ш.K; ++c) {
         if (ш.Занят(c, h)) continue;
-        ++классов;
+        свободные.push_back(c);
         for (int t : н.преподаватели_класса[c])
-          if (!(l == 1 && Без_первого_урока(ш, н, t))) преподаватели.insert(t);
+          if (!(l == 1 && Без_первого_урока(ш, н, t))) могут[c].push_back(t);
       }
-      if (классов > static_cast<int>(преподаватели.size()))
-        у.push_back("День " + ш.День(d) + ", урок " + Ч(l) + ": свободных классов " + Ч(классов) +
-                    ", а преподавателей, которые могут у них вести, " +
-                    Ч(static_cast<int>(преподаватели.size())) + ".");
+      std::vector<int> класс_преподавателя(н.T + 1, 0);
+      std::vector<char> виден(н.T + 1);
+      std::function<bool(int)> Найти_пару = [&](int c) {
+        for (int t : могут[c]) {
+          if (виден[t]) continue;
+          виден[t] = 1;
+          if (класс_преподавателя[t] == 0 || Найти_пару(класс_преподавателя[t])) {
+            класс_преподавателя[t] = c;
+            return true;
+          }
+        }
+        return false;
+      };
+      for (int c : свободные) {
+        std::fill(виден.begin(), виден.end(), 0);
+        if (Найти_пару(c)) continue;
+        // `виден` now holds the teachers reachable from c; their classes and c
+        // are the classes that share too few teachers.
+        std::string классы = В_кавычках(ш.з.Таблица_классов(c).Имя.Текст()), учителя;
+        int классов = 1, учителей = 0;
+        for (int t = 1; t <= н.T; ++t) {
+          if (!виден[t]) continue;
+          ++учителей;
+          учителя +=
+              (учителя.empty() ? "" : ", ") + В_кавычках(ш.з.Список_преподавателей(t).ФИО.Текст());
+          if (const int другой = класс_преподавателя[t]; другой != 0) {
+            ++классов;
+            классы += ", " + В_кавычках(ш.з.Таблица_классов(другой).Имя.Текст());
+          }
+        }
+        у.push_back("День " + ш.День(d) + ", урок " + Ч(l) + ": свободных в этот час классов (" +
+                    классы + ") " + Ч(классов) + ", а преподавателей, которые могут у них вести, " +
+                    Ч(учителей) + (учителя.empty() ? "" : " (" + учителя + ")") + ".");
+        break;
+      }
     }
 }
 
