@@ -33,21 +33,17 @@ struct Школа {
   int W() const { return D * L; }
   int Час(int d, int l) const { return (d - 1) * L + l; }
 
-  // Taken by the sanitary norms or by a timetable of an earlier calculation step.
-  // Step 8 calculates the sanitary hours itself, so they do not count before it.
+  // Taken from the class before this step's calculation, as the calculation sees
+  // it: steps 13, 17 and 22 rebuild the union of the other tables (their own
+  // cleared), step 29 takes the stored union, step 8 places the sanitary hours
+  // itself.
   bool Занят(int c, int h) const {
-    if (шаг > 8 && з.Таблица_санитарных_запрещений(c, h) != 0) return true;
-    if (шаг > 8 && з.Флаг_задачи_спецпомещений && з.Готово_расписание_спецпомещений &&
-        з.Расписание_спецпомещений(c, h) != 0)
-      return true;
-    if (шаг > 13 && з.Флаг_задачи_совместителей && з.Готово_расписание_совместителей &&
-        з.Расписание_для_совместителей(c, h) != 0)
-      return true;
-    if (шаг > 17 && з.Флаг_задачи_потоков && з.Готово_расписание_потоков &&
-        з.Расписание_для_потоков(c, h) != 0)
-      return true;
-    return шаг > 22 && з.Флаг_задачи_разделений && з.Готово_расписание_разделений &&
-           з.Расписание_для_разделений(c, h) != 0;
+    if (шаг == 29) return з.Таблица_запрещений_на_проведение_уроков(c, h) != 0;
+    if (шаг <= 8) return false;
+    return з.Таблица_санитарных_запрещений(c, h) > 0 || з.Расписание_спецпомещений(c, h) > 0 ||
+           (шаг != 13 && з.Расписание_для_совместителей(c, h) > 0) ||
+           (шаг != 17 && з.Расписание_для_потоков(c, h) > 0) ||
+           (шаг != 22 && з.Расписание_для_разделений(c, h) > 0);
   }
   int Свободных_часов(int c) const {
     int n = 0;

@@ -75,9 +75,13 @@ std::unique_ptr<тип_Главная_запись> Школа() {
   return з;
 }
 
-// Forbids hours of a class by the sanitary norms, as step 5 or 8 leaves them.
+// Forbids hours of a class by the sanitary norms, as step 5 or 8 leaves them, and
+// in the union of taken hours that step 23 stores for the main timetable.
 void Запретить(тип_Главная_запись& з, int c, int от, int до) {
-  for (int h = от; h <= до; ++h) з.Таблица_санитарных_запрещений(c, h) = 2;
+  for (int h = от; h <= до; ++h) {
+    з.Таблица_санитарных_запрещений(c, h) = 2;
+    з.Таблица_запрещений_на_проведение_уроков(c, h) = 1;
+  }
 }
 
 TEST(Диагностика, здоровая_школа_без_замечаний) {
