@@ -47,6 +47,18 @@ TEST(Вся_задача, от_новой_задачи_до_проверенно
   }
 }
 
+// Every optional task: the days off laid out for this school leave no week, and
+// the attempt in which every teacher works every day finds one.
+TEST(Вся_задача, все_задачи_и_неделя_без_выходных) {
+  Папка_данных папка("без_выходных");
+  const auto новая = папка.Запустить(
+      "new --seed 16 --classes 17 --mode 6x6 --tasks rooms,parttime,streams,groups");
+  EXPECT_EQ(новая.код, 0) << новая.текст;
+  EXPECT_NE(новая.текст.find(", attempt 67, without days off"), std::string::npos) << новая.текст;
+  const auto проверка = папка.Запустить("check");
+  EXPECT_EQ(проверка.код, 0) << проверка.текст;
+}
+
 // The bans go to teachers the step allows, never beyond its maximum, the same
 // ones for the same seed, and the timetable still passes the check.
 TEST(Вся_задача, запреты_на_первый_урок_с_командной_строки) {
