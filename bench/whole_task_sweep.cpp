@@ -4,8 +4,10 @@
 // continue and every timetable `check` knows passes its check. Per size and mode:
 // the success share, the whole task's wall time (median, worst), and the runs the
 // diagnosis before the calculations spoke about (among finished runs these are
-// false alarms). Then the failures by step and cause (numbers in a cause are
-// written #), with the first seeds of each.
+// false alarms), and the runs step 29 finished only in its attempt without days
+// off (its earlier attempts are the same as before that attempt existed, so
+// whole% minus these is the share without it). Then the failures by step and
+// cause (numbers in a cause are written #), with the first seeds of each.
 //
 // usage: whole_task_sweep [-s FIRST] [-n LAST] [-c "5 10 17 23 28"] [-m "6x6 5x7"]
 //                         [-t rooms,parttime,streams,groups] [-b "0 112"]
@@ -62,7 +64,8 @@ struct Прогон {
   bool готово = false;
   double мс = 0;
   std::string причина;   // "step N: ..." of the first failure
-  bool диагноз = false;  // the diagnosis named something before a calculation
+  bool без_выходных = false;  // step 29 needed its attempt without days off
+  bool диагноз = false;       // the diagnosis named something before a calculation
   std::string первый_диагноз;
 };
 
@@ -81,6 +84,8 @@ struct Прогон {
           }
         }
         const auto итог = м.Рассчитать();
+        if (номер == 29 && м.Сводка_расчёта().find("without days off") != std::string::npos)
+          р.без_выходных = true;
         if (итог != Модель_расчётного_шага::Итог::Готово && р.причина.empty())
           р.причина = "step " + std::to_string(номер) + ": " + Без_чисел(м.Сводка_расчёта());
       },
@@ -139,20 +144,21 @@ int main(int argc, char** argv) {
   std::freopen("/dev/null", "w", stdout);
 
   std::map<std::string, std::vector<std::string>> причины;  // cause → "C mode bans seed"
-  std::fprintf(таблица, "%-4s %-4s %5s %5s %8s %5s | %21s | %13s\n", "C", "mode", "bans", "runs",
-               "whole%", "fail", "whole ms: med / worst", "diag ok/fail");
+  std::fprintf(таблица, "%-4s %-4s %5s %5s %8s %5s %8s | %21s | %13s\n", "C", "mode", "bans",
+               "runs", "whole%", "fail", "no-off", "whole ms: med / worst", "diag ok/fail");
   for (const auto& б : Слова(запреты))
     for (const auto& с : Слова(классы))
       for (const auto& режим : Слова(режимы)) {
         auto п = bench::Параметры_новой_задачи(std::atoi(с.c_str()), режим.c_str(), задачи.c_str());
         if (б != "0") п.опции["--first-lesson-bans"] = б;
-        int готово = 0, неудач = 0, диагноз_у_готовых = 0, диагноз_у_неудач = 0;
+        int готово = 0, неудач = 0, без_выходных = 0, диагноз_у_готовых = 0, диагноз_у_неудач = 0;
         std::vector<double> мс;
         for (int зерно = первое; зерно <= последнее; ++зерно) {
           const Прогон р = Один_прогон(п, зерно);
           мс.push_back(р.мс);
           if (р.готово) {
             ++готово;
+            без_выходных += р.без_выходных;
             if (р.диагноз) {
               ++диагноз_у_готовых;
               причины["false alarm " + Без_чисел(р.первый_диагноз)].push_back(
@@ -166,9 +172,10 @@ int main(int argc, char** argv) {
           }
         }
         const int n = последнее - первое + 1;
-        std::fprintf(таблица, "%-4s %-4s %5s %5d %8.2f %5d | %9.1f / %9.1f | %5d / %5d\n",
+        std::fprintf(таблица, "%-4s %-4s %5s %5d %8.2f %5d %8d | %9.1f / %9.1f | %5d / %5d\n",
                      с.c_str(), режим.c_str(), б.c_str(), n, 100.0 * готово / n, неудач,
-                     Процентиль(мс, 0.5), Процентиль(мс, 1.0), диагноз_у_готовых, диагноз_у_неудач);
+                     без_выходных, Процентиль(мс, 0.5), Процентиль(мс, 1.0), диагноз_у_готовых,
+                     диагноз_у_неудач);
         std::fflush(таблица);
       }
   std::fprintf(таблица, "\nfailures and false alarms by cause (count: first runs)\n");
