@@ -6,11 +6,14 @@
 #include "app/program_steps.h"
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
+#include "cli/diagnose_command.h"
 #include "cli/session.h"
+#include "core/random.h"
 #include "core/text_codec.h"
 #include "entry/base_parameters_step.h"
 #include "entry/task_list_step.h"
 #include "entry/typed_input.h"
+#include "timetable/first_lesson_bans_step.h"
 
 namespace korvella::cli {
 
@@ -25,6 +28,8 @@ void Прогон_цепочки::Показать(int номер) {
 
   std::string итог;
   if (auto* расчёт = dynamic_cast<Модель_расчётного_шага*>(модель.get())) {
+    // Advisory: the calculation runs whatever the diagnosis says.
+    Вывести_диагностику(среда_.запись, номер, вывод_, "    ");
     const auto начало = std::chrono::steady_clock::now();
     const auto результат = расчёт->Рассчитать();
     const double секунды =
@@ -77,7 +82,40 @@ std::string Проверить_задачи(const std::string& список) {
   return {};
 }
 
-void Ввести_с_командной_строки(Модель_шага& модель, const Параметры& п, Среда&) {
+namespace {
+
+// --first-lesson-bans N: the step's own toggle, answered "Да", on N teachers the
+// step allows, drawn from the task's generator; never more than the step's maximum.
+void Дать_запреты_на_первый_урок(Модель_запретов_на_первый_урок& шаг, int запретов,
+                                 const тип_Главная_запись& з) {
+  std::vector<int> допустимые;
+  for (int t = 1; t < шаг.Строк(); ++t)
+    if (!шаг.Есть_запрет(t) &&
+        з.Список_преподавателей(t).Нагрузка < Модель_запретов_на_первый_урок::kНагрузка_без_запрета)
+      допустимые.push_back(t);
+  const int дать = std::min(
+      {запретов, static_cast<int>(з.Максимум_запретов_на_первый_урок) - шаг.Количество_запретов(),
+       static_cast<int>(допустимые.size())});
+  for (int i = 0; i < дать; ++i) {
+    const int k = i + Random(static_cast<int>(допустимые.size()) - i);
+    std::swap(допустимые[i], допустимые[k]);
+    шаг.Переключить_запрет(допустимые[i]);
+  }
+  if (дать < запретов)
+    std::printf(
+        "    [input] --first-lesson-bans: %d of %d given (maximum %d, %d teachers allowed)\n", дать,
+        запретов, static_cast<int>(з.Максимум_запретов_на_первый_урок),
+        static_cast<int>(допустимые.size()));
+}
+
+}  // namespace
+
+void Ввести_с_командной_строки(Модель_шага& модель, const Параметры& п, Среда& среда) {
+  if (auto* запреты = dynamic_cast<Модель_запретов_на_первый_урок*>(&модель))
+    if (const auto n = п.Число("--first-lesson-bans"))
+      Дать_запреты_на_первый_урок(
+          *запреты, static_cast<int>(std::min<std::int64_t>(*n, kМаксимум_преподавателей)),
+          среда.запись);
   if (auto* задачи = dynamic_cast<Модель_список_решаемых_задач*>(&модель); задачи && п.Есть("--tasks")) {
     using Задача = Модель_список_решаемых_задач::Задача;
     const auto выбранные = Задачи_командной_строки(*п.Значение("--tasks"));

@@ -3,6 +3,7 @@
 #include "cli/archive_commands.h"
 #include "cli/chain_runner.h"
 #include "cli/check_command.h"
+#include "cli/diagnose_command.h"
 #include "cli/rooms_command.h"
 #include "cli/substitution_commands.h"
 #include "cli/view_commands.h"
@@ -24,6 +25,10 @@ const std::vector<Команда>& Команды() {
          Проверить_задачи},
         {"--classes", "N", "the class count typed into step 1 (5..28)", Неотрицательное_целое},
         {"--mode", "6x6|5x7", "the school's working mode chosen in step 1", Непустое},
+        {"--first-lesson-bans", "N",
+         "step 28 bans the first lesson for N staff teachers it allows, drawn by the seed "
+         "(at most its maximum)",
+         Неотрицательное_целое},
         kДа},
        "start a new task with autogeneration on and run the whole chain,\n"
        "pressing \"Продолжить\" at every step\n",
@@ -34,6 +39,10 @@ const std::vector<Команда>& Команды() {
        "verify every finished timetable of the data file against the rules the\n"
        "record lets one judge; exit 1 on any violation\n",
        nullptr, Команда_проверить},
+      {"diagnose", "", 0, 0, {},
+       "name the conditions without which a calculation step whose data are\n"
+       "entered cannot succeed; exit 1 when any fails\n",
+       nullptr, Команда_диагностика},
       {"show", "classes|teachers|rooms|absent|substitutions", 1, 1, {},
        "print the class, teacher or room timetable grid, the grid of the absent\n"
        "teachers' lessons or the substitution timetable as tab-separated text\n",
@@ -126,11 +135,12 @@ std::string Справка() {
   т +=
       "\n"
       "DIR is the working folder; the files lie in DIR/ZRB_Lab/ZRB_Korvella_025.\n"
-      "Commands that only look at the data (check, show, export, log list) never\n"
-      "write, create or delete the data files. A question whose \"Да\" would delete,\n"
-      "replace or overwrite data is answered \"Нет\" unless --yes is given.\n"
-      "exit codes: 0 finished, 1 a calculation failed, the chain stopped, a check\n"
-      "            failed or a question was answered \"Нет\", 2 usage, 3 internal failure\n";
+      "Commands that only look at the data (check, diagnose, show, export, log list)\n"
+      "never write, create or delete the data files. A question whose \"Да\" would\n"
+      "delete, replace or overwrite data is answered \"Нет\" unless --yes is given.\n"
+      "exit codes: 0 finished, 1 a calculation failed, the chain stopped, a check or\n"
+      "            the diagnosis failed or a question was answered \"Нет\", 2 usage,\n"
+      "            3 internal failure\n";
   return т;
 }
 

@@ -20,6 +20,9 @@ struct Входы_подготовки {
   const Таблица_класс_час& запреты_классов;  // nonzero = no main lesson in that hour
   std::vector<int> порядок;  // order of the teachers in the flow network; empty = 1..T
   const std::atomic<bool>* стоп = nullptr;  // polled once a repetition
+  // Every teacher works every day (the first-lesson bans stay): the last resort
+  // of a calculation whose laid-out days off let no attempt succeed.
+  bool без_выходных = false;
 };
 
 // The first class, and its day, that the per-class daily test finds short; none

@@ -12,13 +12,18 @@
 
 namespace korvella {
 
-// Attempt of the running calculation (1..66), for the progress text.
+// Attempt of the running calculation (1..66, then 67 without days off), for the
+// progress text.
 extern std::atomic<int> Номер_попытки;
 
 class Модель_основного_расписания : public Модель_расчётного_шага {
  public:
   static constexpr int kНомер = 29;
   static constexpr int kПредел_попыток = 66;
+  // After them one attempt, with the full allowance, in which no teacher has a day
+  // off: the laid-out days off know nothing of the hours the optional timetables
+  // take from the classes, and a week that exists may need a teacher on the day
+  // the layout gave off. The main loop draws nothing, so one such attempt is all.
   // Calculations that may end in a shortage of teachers, per opening of the window.
   static constexpr int kПредел_нехватки = 214;
 

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "shell/diagnosis.h"
 #include "shell/return_to_step.h"
 #include "shell/windows/exception_reporter.h"
 
@@ -85,6 +87,13 @@ void Окно_расчёта::Построить_элементы(QWidget* об�
   ряд_хода->addWidget(индикатор_, 1);
   ряд_хода->addWidget(секундомер_);
   столбец->addLayout(ряд_хода);
+  // What the data break before the calculation starts; shown only when something.
+  диагноз_ = new QLabel(область);
+  диагноз_->setObjectName("Надпись_диагностики");
+  диагноз_->setWordWrap(true);
+  диагноз_->setStyleSheet("color: #B00000;");
+  диагноз_->hide();
+  столбец->addWidget(диагноз_);
   Построить_дополнительные_элементы(область);
   столбец->addStretch(1);
   // Wide enough for the caption of the longest step names (window managers
@@ -99,6 +108,13 @@ void Окно_расчёта::Загрузить_из_модели() {
   // Activation has cleared the done flag: the window asks whether to calculate.
   надпись_->setText(QString::fromStdString(Текст_приглашения()));
   вторая_надпись_->setText(QString::fromStdString(Второй_текст_приглашения()));
+  QStringList строки;
+  for (const std::string& строка :
+       Диагностика_перед_расчётом(среда_.запись, Модель_расчёта().Номер()))
+    строки << QString::fromStdString(строка);
+  if (!строки.isEmpty()) строки.prepend("Исходные данные не позволяют построить расписание:");
+  диагноз_->setText(строки.join('\n'));
+  диагноз_->setVisible(!строки.isEmpty());
   картинка_->hide();
   секундомер_->hide();
   индикатор_->hide();
@@ -195,6 +211,7 @@ void Окно_расчёта::После_расчёта(Итог итог) {
   секундомер_->hide();
   QPushButton* дальше = вид_.кнопка_продолжить ? Кнопка_продолжить() : Кнопка_закончить();
   if (итог == Итог::Готово) {
+    диагноз_->hide();
     картинка_->show();
     надпись_->setText("Готово ...");
     вторая_надпись_->clear();

@@ -68,6 +68,8 @@ class Окно_расчёта : public Окно_шага {
   QLabel* Вторая_надпись() const { return вторая_надпись_; }
   QLabel* Картинка() const { return картинка_; }
   QLabel* Надпись_секундомер() const { return секундомер_; }
+  // The diagnosis of the data before the calculation, hidden when it finds nothing.
+  QLabel* Надпись_диагностики() const { return диагноз_; }
 
  protected:
   Среда& среда() const { return среда_; }
@@ -109,6 +111,7 @@ class Окно_расчёта : public Окно_шага {
   QLabel* вторая_надпись_ = nullptr;
   QLabel* картинка_ = nullptr;
   QLabel* секундомер_ = nullptr;
+  QLabel* диагноз_ = nullptr;
   QProgressBar* индикатор_ = nullptr;
   QTimer* таймер_секундомера_ = nullptr;
   QElapsedTimer прошло_;

@@ -39,7 +39,8 @@ TEST(Командная_строка, что_принимается_и_что_н
     const char* ошибка;  // a part of the usage error; "" when the line is accepted
   };
   const Случай случаи[] = {
-      {{"new", "--seed", "1", "--tasks", "rooms,groups", "--classes", "28", "--mode", "5x7", "--yes"},
+      {{"new", "--seed", "1", "--tasks", "rooms,groups", "--classes", "28", "--mode", "5x7",
+        "--yes"},
        ""},
       {{"--data-dir", "/tmp/x", "show", "teachers"}, ""},
       {{"export", "--out", "t.xml"}, ""},
@@ -74,6 +75,10 @@ TEST(Командная_строка, что_принимается_и_что_н
       {{"new", "--classes", "29"}, "--classes takes 5..28"},
       {{"new", "--classes", "99999999999999999999"}, "--classes takes a non-negative integer"},
       {{"new", "--mode", "7x5"}, "--mode takes 6x6 or 5x7"},
+      {{"new", "--first-lesson-bans", "3"}, ""},
+      {{"new", "--first-lesson-bans", "x"}, "--first-lesson-bans takes a non-negative integer"},
+      {{"continue", "--first-lesson-bans", "3"},
+       "--first-lesson-bans is not an option of continue"},
       {{"new", "--tasks", "rooms,,groups"}, "without empty items"},
       {{"new", "--tasks", ""}, "without empty items"},
       {{"new", "--tasks", "rooms,"}, "without empty items"},

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/main_record.h"
 #include "tests/support/cli_process.h"
@@ -44,6 +45,91 @@ TEST(Вся_задача, от_новой_задачи_до_проверенно
     EXPECT_TRUE(итог.Верно()) << итог.нарушения.front();
     EXPECT_GT(итог.уроков, 0);
   }
+}
+
+// Every optional task: the days off laid out for this school leave no week, and
+// the attempt in which every teacher works every day finds one.
+TEST(Вся_задача, все_задачи_и_неделя_без_выходных) {
+  Папка_данных папка("без_выходных");
+  const auto новая = папка.Запустить(
+      "new --seed 16 --classes 17 --mode 6x6 --tasks rooms,parttime,streams,groups");
+  EXPECT_EQ(новая.код, 0) << новая.текст;
+  EXPECT_NE(новая.текст.find(", attempt 67, without days off"), std::string::npos) << новая.текст;
+  const auto проверка = папка.Запустить("check");
+  EXPECT_EQ(проверка.код, 0) << проверка.текст;
+}
+
+// The bans go to teachers the step allows, never beyond its maximum, the same
+// ones for the same seed, and the timetable still passes the check.
+TEST(Вся_задача, запреты_на_первый_урок_с_командной_строки) {
+  auto Запреты = [](const тип_Главная_запись& з) {
+    std::vector<int> у;
+    for (int t = 1; t <= з.Количество_шатных_преподавателей; ++t)
+      if (з.Вектор_штатных_отказников_школы_от_первого_урока(t) == 1) у.push_back(t);
+    return у;
+  };
+  std::vector<int> первые;
+  for (const char* запретов : {"100", "100", "1"}) {
+    SCOPED_TRACE(запретов);
+    Папка_данных папка("запреты");
+    const auto новая = папка.Запустить(
+        "new --seed 6 --classes 23 --mode 6x6 --tasks parttime,streams --first-lesson-bans " +
+        std::string(запретов));
+    EXPECT_EQ(новая.код, 0) << новая.текст;
+    EXPECT_EQ(папка.Запустить("check").код, 0);
+    const auto з = папка.Прочитать();
+    ASSERT_TRUE(з);
+    const auto запреты = Запреты(*з);
+    for (int t : запреты) EXPECT_LT(з->Список_преподавателей(t).Нагрузка, 18) << t;
+    if (std::string(запретов) == "1") {
+      EXPECT_EQ(запреты.size(), 1u);
+      continue;
+    }
+    EXPECT_EQ(static_cast<int>(запреты.size()), з->Максимум_запретов_на_первый_урок);
+    EXPECT_NE(новая.текст.find("все же будет запрет на первый урок? -> Да"), std::string::npos);
+    EXPECT_NE(новая.текст.find("--first-lesson-bans: " + std::to_string(запреты.size()) +
+                               " of 100 given"),
+              std::string::npos)
+        << новая.текст;
+    if (первые.empty())
+      первые = запреты;
+    else
+      EXPECT_EQ(запреты, первые);
+  }
+}
+
+// `diagnose` reads the data file only: a sound task passes, and a teacher given
+// the lessons of two whole classes is named.
+TEST(Вся_задача, diagnose_называет_перегруженного_преподавателя) {
+  Папка_данных папка("диагноз");
+  const auto пусто = папка.Запустить("diagnose");
+  EXPECT_EQ(пусто.код, 1) << пусто.текст;
+  EXPECT_FALSE(fs::exists(папка.Файл()));
+
+  const auto новая = папка.Запустить(
+      "new --seed 4 --classes 10 --tasks rooms,parttime,streams,groups --first-lesson-bans 9");
+  ASSERT_EQ(новая.код, 0) << новая.текст;
+  EXPECT_EQ(новая.текст.find("[diagnosis]"), std::string::npos) << новая.текст;
+  const auto здоровая = папка.Запустить("diagnose");
+  EXPECT_EQ(здоровая.код, 0) << здоровая.текст;
+  EXPECT_NE(здоровая.текст.find("every condition holds (steps 8, 13, 17, 22, 29)"),
+            std::string::npos)
+      << здоровая.текст;
+
+  auto з = папка.Прочитать();
+  ASSERT_TRUE(з);
+  for (int k = 1; k <= з->Количество_учебных_нагрузок; ++k)
+    if (з->Таблица_нагрузок(k).Класс <= 2) з->Таблица_нагрузок(k).Преподаватель = 1;
+  папка.Записать(*з);
+  const std::string байты = папка.Байты();
+  const auto больная = папка.Запустить("diagnose");
+  EXPECT_EQ(больная.код, 1);
+  const std::string имя = з->Список_преподавателей(1).ФИО.Текст();
+  EXPECT_NE(больная.текст.find("[diagnosis] step 29: Преподаватель \"" + имя + "\": уроков "),
+            std::string::npos)
+      << больная.текст;
+  EXPECT_NE(больная.текст.find("condition(s) fail (steps 8, 13, 17, 22, 29)"), std::string::npos);
+  EXPECT_EQ(папка.Байты(), байты);
 }
 
 TEST(Вся_задача, проверка_отвергает_испорченное_расписание) {

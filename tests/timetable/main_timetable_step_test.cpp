@@ -73,11 +73,12 @@ TEST(Шаг_29, без_решения_66_попыток_и_текст_неуда
   ш.модель.Активировать();
   EXPECT_EQ(ш.модель.Рассчитать(), Модель_расчётного_шага::Итог::Неудача);
   EXPECT_FALSE(ш.з->Готово_основное_расписание);
-  EXPECT_EQ(Номер_попытки.load(), 66);
+  EXPECT_EQ(Номер_попытки.load(), 67);
   // Attempt a may take 30·luby(a) iterations (10·K), but never more than the
   // limit of 297, which the terms 16, 16 and 32 reach (the terms of 1..66 add
-  // up to 196); each attempt fails on the iteration after its allowance.
-  EXPECT_EQ(Счетчик_итераций.load(), 30 * (196 - 16 - 16 - 32) + 3 * 297 + 66);
+  // up to 196); attempt 67, without days off, has the limit. Each attempt fails
+  // on the iteration after its allowance.
+  EXPECT_EQ(Счетчик_итераций.load(), 30 * (196 - 16 - 16 - 32) + 4 * 297 + 67);
   EXPECT_EQ(ш.модель.Надпись_на_форме(),
             "Видимо при таких ограничениях решение задачи не существует. Слишком много уже "
             "расставлено занятий. Попробуйте");
@@ -85,7 +86,7 @@ TEST(Шаг_29, без_решения_66_попыток_и_текст_неуда
             "отключить автогенерацию данных и вернуться к предыдущим шагам расчета. Подробности "
             "в руководстве пользователя.");
   EXPECT_EQ(ш.модель.Левый_край_надписи(), 105);
-  EXPECT_EQ(ш.модель.Сводка_расчёта(), "iterations 4917, attempt 66");
+  EXPECT_EQ(ш.модель.Сводка_расчёта(), "iterations 5215, attempt 67, without days off");
 }
 
 TEST(Шаг_29, остановка_кончает_весь_расчёт) {
