@@ -21,6 +21,12 @@ std::vector<int> Пройденные_шаги(const тип_Главная_за�
 // tables, the rooms and the substitutions start afresh, the log file is emptied.
 void Сброс_при_возврате_к_шагу(Среда& среда, int шаг);
 
+// Rooms and substitutions rest on the finished timetable, so a new task and a
+// return to a step start them afresh: the room list keeps only the special rooms,
+// the room tab is refreshed, the substitution data are cleared and, when asked,
+// the log file is emptied.
+void Сброс_кабинетов_и_замен(Среда& среда, bool очистить_журнал);
+
 // Whether the record holds a calculation's result from a step after `шаг`: no run
 // of the program leaves that behind while `шаг` is the last step shown (an edited
 // or foreign file can), and going on from `шаг` would make those results' data
