@@ -11,7 +11,8 @@ namespace korvella {
 
 class Замок_папки {
  public:
-  // Takes the lock of `папка` (created when missing) or fails at once.
+  // Takes the lock of `папка` (a file beside it, whose folder is created when
+  // missing) or fails at once.
   explicit Замок_папки(const std::filesystem::path& папка);
   ~Замок_папки();
   Замок_папки(const Замок_папки&) = delete;

@@ -257,6 +257,10 @@ TEST(Командная_строка, вторая_команда_на_той_ж
     EXPECT_EQ(папка.Запустить("check").код, 0);
   }
   EXPECT_EQ(папка.Запустить("continue").код, 0);
+  // The lock lies beside the program folder, so a restore that puts a new folder
+  // in its place keeps it, and an archive of the folder never holds it.
+  for (const auto& файл : fs::directory_iterator(папка.Папка_программы()))
+    EXPECT_NE(файл.path().filename().string().front(), '.') << файл.path();
 }
 
 TEST(Командная_строка, вывод_в_несуществующую_папку_или_в_папку) {
