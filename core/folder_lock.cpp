@@ -23,7 +23,8 @@ namespace korvella {
     return;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    причина_ = "another korvella-cli is working on " + папка.string();
+    причина_ = "another korvella program is working on " + папка.string();
+    занят_ = true;
     ::close(fd);
     return;
   }

@@ -250,7 +250,7 @@ TEST(Командная_строка, вторая_команда_на_той_ж
     ASSERT_TRUE(занято.Захвачен());
     const auto второй = папка.Запустить("continue");
     EXPECT_EQ(второй.код, 1);
-    EXPECT_NE(второй.текст.find("another korvella-cli is working on"), std::string::npos)
+    EXPECT_NE(второй.текст.find("another korvella program is working on"), std::string::npos)
         << второй.текст;
     EXPECT_EQ(папка.Байты(), байты);
     // Reading needs no lock: saves are atomic, so a reader always sees a whole file.
