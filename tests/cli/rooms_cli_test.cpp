@@ -16,6 +16,7 @@
 #include "views/special_teacher_competence.h"
 #include "views/special_teacher_distribution.h"
 #include "views/special_teacher_list.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -12,6 +12,7 @@
 #include "core/file_io.h"
 #include "core/text_codec.h"
 #include "shell/file_actions.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

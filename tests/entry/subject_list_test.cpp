@@ -8,6 +8,7 @@
 #include "entry/subject_list_model.h"
 #include "entry/subject_list_rules.h"
 #include "entry/typed_input.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -13,6 +13,7 @@
 #include "shell/step_model.h"
 #include "shell/step_registry.h"
 #include "shell/step_table.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

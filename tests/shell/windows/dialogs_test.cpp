@@ -17,6 +17,7 @@
 #include "shell/windows/exception_reporter.h"
 #include "shell/windows/window_dialogs.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -23,6 +23,7 @@
 #include "shell/windows/return_to_step_window.h"
 #include "shell/windows/step_windows.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {
