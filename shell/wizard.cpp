@@ -9,6 +9,8 @@
 namespace korvella {
 namespace {
 
+constexpr const char* kЗадача_закончена = "Задача по расчету расписания закончена. Начните новую.";
+
 // Walks the chain from step `с_шага` to step 29 while Флаг_продолжения holds.
 void Пройти_цепочку(Среда& среда, int с_шага, const Показ_шага& показать) {
   auto& з = среда.запись;
@@ -21,8 +23,7 @@ void Пройти_цепочку(Среда& среда, int с_шага, const 
     }
     if (шаг == 29) {
       if (з.Готово_основное_расписание) {
-        среда.диалоги.Ошибка(std::string(kПС) +
-                             "Задача по расчету расписания закончена. Начните новую.");
+        среда.диалоги.Ошибка(std::string(kПС) + kЗадача_закончена);
         return;
       }
       показать(29);
@@ -93,6 +94,10 @@ bool Продолжить_начатую_задачу(Среда& среда, co
     return false;
   }
   const int вход = з.Последняя_показанная_форма > 29 ? 0 : з.Последняя_показанная_форма;
+  if (вход == 29 && з.Готово_основное_расписание) {
+    среда.диалоги.Ошибка(std::string(kПС) + kЗадача_закончена);
+    return false;
+  }
   // Going on would remake the data of finished results and keep the results:
   // they are computed anew instead, which costs them, so the user is asked.
   if (Результаты_впереди_шага(з, вход) &&

@@ -256,7 +256,12 @@ TEST(Командная_строка, вторая_команда_на_той_ж
     // Reading needs no lock: saves are atomic, so a reader always sees a whole file.
     EXPECT_EQ(папка.Запустить("check").код, 0);
   }
-  EXPECT_EQ(папка.Запустить("continue").код, 0);
+  // Free again: the finished task only says so, and the file stays as it was.
+  const auto третий = папка.Запустить("continue");
+  EXPECT_EQ(третий.код, 1);
+  EXPECT_NE(третий.текст.find("Задача по расчету расписания закончена"), std::string::npos)
+      << третий.текст;
+  EXPECT_EQ(папка.Байты(), байты);
   // The lock lies beside the program folder, so a restore that puts a new folder
   // in its place keeps it, and an archive of the folder never holds it.
   for (const auto& файл : fs::directory_iterator(папка.Папка_программы()))
