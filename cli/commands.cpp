@@ -4,6 +4,7 @@
 #include "cli/chain_runner.h"
 #include "cli/check_command.h"
 #include "cli/rooms_command.h"
+#include "cli/substitution_commands.h"
 #include "cli/view_commands.h"
 
 namespace korvella::cli {
@@ -33,8 +34,10 @@ const std::vector<Команда>& Команды() {
        "verify every finished timetable of the data file against the rules the\n"
        "record lets one judge; exit 1 on any violation\n",
        nullptr, Команда_проверить},
-      {"show", "classes|teachers|rooms", 1, 1, {},
-       "print the class, teacher or room timetable grid as tab-separated text\n", Проверить_показ,
+      {"show", "classes|teachers|rooms|absent|substitutions", 1, 1, {},
+       "print the class, teacher or room timetable grid, the grid of the absent\n"
+       "teachers' lessons or the substitution timetable as tab-separated text\n",
+       Проверить_показ,
        Команда_показать},
       {"special-teachers", "", 0, 0, {kЗерно, kДа},
        "build the special-room teachers' timetable from the teacher tab with\n"
@@ -48,6 +51,28 @@ const std::vector<Команда>& Команды() {
        "without a room, slot by slot, the first free room; dropping rooms that\n"
        "lessons hold needs --yes\n",
        nullptr, Команда_кабинеты},
+      {"absent", "[KIND:NUM[,KIND:NUM...]]", 0, 1,
+       {{"--back", "KIND:NUM[,...]", "untick these teachers: back at work, their substitutions go"},
+        kДа},
+       "tick teachers as absent (at most 5) in the list of all teachers and print\n"
+       "the grid of their lessons; KIND 1 special-room, 2 part-time, 3 divided-group,\n"
+       "4 staff teacher, NUM his number within the kind; --back needs --yes\n",
+       Проверить_отсутствующих, Команда_отсутствующие},
+      {"substitute", "", 0, 0,
+       {{"--mode", "0|1", "candidates: 0 free and working that day, 1 all free teachers",
+         Проверить_вид_поиска}},
+       "give every lesson of every absent teacher without a substitute its first\n"
+       "candidate; print the lessons left without one (exit 1 when any)\n",
+       nullptr, Команда_замены},
+      {"log", "confirm ROW DAY|list|delete K", 1, 3,
+       {{"--date", "YYYY-MM-DD", "the working date of the confirmation (default today)",
+         Проверить_дату},
+        {"--remark", "TEXT", "the remark of the confirmation (cut to 110 characters)"},
+        kДа},
+       "confirm the substitution in row ROW, day DAY of the substitution timetable\n"
+       "(show substitutions) into the log; print the log, newest first; delete\n"
+       "record K of the log (needs --yes)\n",
+       Проверить_журнал, Команда_журнал},
       {"export", "", 0, 0,
        {{"--out", "FILE", "the file to write instead of the Documents folder's", Непустое}, kДа},
        "write the class timetable as a SpreadsheetML file: FILE, or\n"
@@ -101,9 +126,9 @@ std::string Справка() {
   т +=
       "\n"
       "DIR is the working folder; the files lie in DIR/ZRB_Lab/ZRB_Korvella_025.\n"
-      "Commands that only look at the data (check, show, export) never write, create\n"
-      "or delete the data files. A question whose \"Да\" would delete, replace or\n"
-      "overwrite data is answered \"Нет\" unless --yes is given.\n"
+      "Commands that only look at the data (check, show, export, log list) never\n"
+      "write, create or delete the data files. A question whose \"Да\" would delete,\n"
+      "replace or overwrite data is answered \"Нет\" unless --yes is given.\n"
       "exit codes: 0 finished, 1 a calculation failed, the chain stopped, a check\n"
       "            failed or a question was answered \"Нет\", 2 usage, 3 internal failure\n";
   return т;

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/rooms_command.h"
 #include "cli/session.h"
+#include "cli/substitution_commands.h"
 #include "core/data_files.h"
 #include "views/class_tab.h"
 #include "views/spreadsheet_writer.h"
@@ -36,14 +37,18 @@ std::unique_ptr<Вкладка_расписание_классов> Вкладк
 }  // namespace
 
 std::string Проверить_показ(const Параметры& п) {
-  if (п.слова[0] != "classes" && п.слова[0] != "teachers" && п.слова[0] != "rooms")
-    return "show takes one of: classes, teachers, rooms";
-  return {};
+  for (const char* вкладка : {"classes", "teachers", "rooms", "absent", "substitutions"})
+    if (п.слова[0] == вкладка) return {};
+  return "show takes one of: classes, teachers, rooms, absent, substitutions";
 }
 
 int Показать_вкладку(const тип_Главная_запись& з, const std::string& вкладка, Диалоги& диалоги,
                      std::FILE* вывод) {
-  if (вкладка == "classes") {
+  if (вкладка == "absent") {
+    Показать_отсутствующих(з, диалоги, вывод);
+  } else if (вкладка == "substitutions") {
+    Показать_расписание_замен(з, диалоги, вывод);
+  } else if (вкладка == "classes") {
     Напечатать_таблицу(Вкладка_классов(з)->Таблица(), вывод);
   } else if (вкладка == "rooms") {
     Показать_кабинеты(з, вывод);

@@ -19,6 +19,15 @@ namespace korvella {
 // Teacher kinds, in the order of the sections.
 enum class Вид_преподавателя { Спецпомещений = 1, Совместитель = 2, Разделений = 3, Штатный = 4 };
 
+// Teachers of a kind as the record counts them (within the list's limit), before
+// the done flags.
+int Количество_преподавателей_вида(const тип_Главная_запись& з, Вид_преподавателя вид);
+// A section takes its rows once the timetable its teachers work in is done.
+bool Раздел_занимает_строки(const тип_Главная_запись& з, Вид_преподавателя вид);
+// Its rows are filled only when its own timetable exists as well (special-room
+// teachers: their own timetable besides the rooms').
+bool Раздел_заполняется(const тип_Главная_запись& з, Вид_преподавателя вид);
+
 class Вкладка_расписание_преподавателей {
  public:
   explicit Вкладка_расписание_преподавателей(

@@ -13,6 +13,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/return_to_step_window.h"
 #include "shell/windows/ui_thread.h"
+#include "substitutions/substitution_dates.h"
 
 namespace korvella {
 namespace {
@@ -58,7 +59,7 @@ void TГлавная_форма::Показать_руководство() {
 }
 
 void TГлавная_форма::При_активации() {
-  текущая_дата_ = Сегодня();
+  Обновить_даты_замен();
   // The rule of the wizard's end: with the special-room task, the special-room
   // teachers' timetable as well.
   if (!Вкладки_расписания_доступны(среда_.запись)) Разрешить_вкладки_расписания(false);

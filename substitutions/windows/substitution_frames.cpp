@@ -1,0 +1,490 @@
+#include "substitutions/windows/substitution_frames.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/data_files.h"
+#include "core/dates.h"
+#include "shell/windows/exception_reporter.h"
+#include "substitutions/substitution_dates.h"
+#include "substitutions/substitution_log.h"
+#include "views/windows/timetable_grid_view.h"
+
+namespace korvella {
+namespace {
+
+constexpr std::uint32_t kПустая = 0x38A3EB;
+constexpr std::uint32_t kЦвета_состояний[] = {0x008000, 0xEC9400, 0xC30011};
+
+// A lesson or substitution cell: blue when empty, else by its state.
+Рисунок_ячейки Рисунок_замены(int состояние, bool текущая) {
+  const std::uint32_t фон = состояние < 0 ? kПустая : kЦвета_состояний[std::min(состояние, 2)];
+  return {фон, 0xFFFFFF, true, текущая};
+}
+
+// Column widths: (W − taken) / D rounded, columns 162 and 47.
+void Разметить_сетку(Таблица_расписания* т, int ширина, int занято, int дней) {
+  if (дней <= 0) return;
+  т->Задать_ширины(
+      162, 47,
+      std::max(40, static_cast<int>(std::lround(static_cast<double>(ширина - занято) / дней))));
+}
+
+const QDate kНачало_дат(1899, 12, 30);
+QDate В_дату(double дата) { return kНачало_дат.addDays(static_cast<qint64>(std::floor(дата))); }
+double Из_даты(QDate д) { return static_cast<double>(kНачало_дат.daysTo(д)); }
+
+QString Т(const std::string& с) { return QString::fromStdString(с); }
+
+}  // namespace
+
+// ---- Форма_список_кандидатов_на_замену
+
+TФорма_список_кандидатов_на_замену::TФорма_список_кандидатов_на_замену(QWidget* родитель)
+    : QDialog(родитель),
+      список_(new QListWidget(this)),
+      выбрать_(new QPushButton("Выбрать", this)) {
+  setObjectName("Форма_список_кандидатов_на_замену");
+  setWindowTitle("Кандидаты на замену");
+  auto* закрыть = new QPushButton("Закрыть", this);
+  auto* кнопки = new QHBoxLayout;
+  кнопки->addStretch();
+  кнопки->addWidget(выбрать_);
+  кнопки->addWidget(закрыть);
+  auto* слои = new QVBoxLayout(this);
+  слои->addWidget(список_);
+  слои->addLayout(кнопки);
+  resize(320, 360);
+  connect(выбрать_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(закрыть, &QPushButton::clicked, this, &QDialog::reject);
+  connect(список_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+  connect(список_, &QListWidget::itemActivated, this, &QDialog::accept);
+}
+
+std::optional<int> TФорма_список_кандидатов_на_замену::Выбрать(
+    const std::vector<std::string>& имена) {
+  список_->clear();
+  for (const std::string& имя : имена) список_->addItem(" " + Т(имя));
+  список_->setCurrentRow(0);
+  список_->setFocus();
+  if (exec() != QDialog::Accepted || список_->currentRow() < 0) return std::nullopt;
+  return список_->currentRow();
+}
+
+// ---- Фрейм_вкладки_замена_преподавателей
+
+Фрейм_вкладки_замена_преподавателей::Фрейм_вкладки_замена_преподавателей(Среда& среда,
+                                                                         QWidget* родитель)
+    : Фрейм_вкладки(родитель),
+      среда_(среда),
+      логика_(std::make_unique<Таблица_выделенных_преподавателей>()) {
+  setObjectName("Фрейм_вкладки_замена_преподавателей");
+  auto* боковая = new QWidget(this);
+  боковая->setObjectName("Боковая_панель");
+  боковая->setFixedWidth(kШирина_боковой_панели);
+  список_ = new QListWidget(боковая);
+  список_->setObjectName("Выделяемый_список_всех_преподавателей");
+  список_->setStyleSheet("QListWidget { background: #FEF8B6; }");
+  auto* столбец = new QVBoxLayout(боковая);
+  столбец->setContentsMargins(0, 0, 0, 0);
+  столбец->addWidget(new QLabel("Список всех преподавателей", боковая));
+  столбец->addWidget(список_, 1);
+
+  таблица_ = new Таблица_расписания(
+      логика_->Таблица(),
+      [this](int столбец, int строка, bool текущая) {
+        return Рисунок_замены(логика_->Состояние(среда_.запись, столбец, строка), текущая);
+      },
+      this);
+  таблица_->setObjectName("Таблица_для_выделенных_преподавателей");
+  таблица_->при_подробностях = [this] { Выбрать_заменяющего(); };
+
+  auto* группа = new QGroupBox("Выбор вида поиска кандидатов на замену", this);
+  группа->setObjectName("Группа_выбора_вида_поиска");
+  пункты_ = new QButtonGroup(группа);
+  auto* ряд_пунктов = new QHBoxLayout(группа);
+  for (int i = 0; i < 2; ++i) {
+    auto* пункт =
+        new QRadioButton(i == 0 ? "Свободные преподаватели, работающие в тот же день       "
+                                : "Все свободные преподаватели",
+                         группа);
+    пункты_->addButton(пункт, i);
+    ряд_пунктов->addWidget(пункт, 1);
+  }
+  auto* правая = new QVBoxLayout;
+  правая->addWidget(таблица_, 1);
+  правая->addWidget(группа);
+  auto* ряд = new QHBoxLayout(this);
+  ряд->setContentsMargins(0, 0, 0, 0);
+  ряд->addWidget(боковая);
+  ряд->addLayout(правая, 1);
+
+  форма_ = new TФорма_список_кандидатов_на_замену(this);
+  connect(список_, &QListWidget::itemChanged, this,
+          Обработчик([this](QListWidgetItem* пункт) { При_отметке(пункт); }));
+  connect(пункты_, &QButtonGroup::idClicked, this,
+          Обработчик([this](int пункт) { среда_.запись.Вид_поиска_кандидатов = пункт; }));
+}
+
+Фрейм_вкладки_замена_преподавателей::~Фрейм_вкладки_замена_преподавателей() { delete таблица_; }
+
+void Фрейм_вкладки_замена_преподавателей::Обновить() {
+  auto& з = среда_.запись;
+  if (auto* пункт = пункты_->button(з.Вид_поиска_кандидатов == 1 ? 1 : 0)) пункт->setChecked(true);
+  Подготовка_списка_всех_преподавателей(з);
+  Заполнить_список();
+  Перестроить_таблицу();
+}
+
+void Фрейм_вкладки_замена_преподавателей::Заполнить_список() {
+  const auto& з = среда_.запись;
+  заполняется_ = true;
+  список_->clear();
+  for (int k = 1; k <= std::min<int>(з.Количество_элементов_списка_всех_преподавателей,
+                                     kМаксимум_всех_преподавателей);
+       ++k) {
+    const auto& э = з.Список_всех_преподавателей(k);
+    auto* пункт = new QListWidgetItem(Т(э.Текст.Текст()), список_);
+    пункт->setData(Qt::UserRole, э.Вид);
+    пункт->setData(Qt::UserRole + 1, э.Номер);
+    if (э.Номер == 0) {
+      QFont шрифт = пункт->font();
+      шрифт.setBold(true);
+      пункт->setFont(шрифт);
+      пункт->setFlags(Qt::ItemIsEnabled);
+    } else {
+      пункт->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+      пункт->setCheckState(э.Отсутствует ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  заполняется_ = false;
+}
+
+void Фрейм_вкладки_замена_преподавателей::При_отметке(QListWidgetItem* пункт) {
+  if (заполняется_ || пункт->data(Qt::UserRole + 1).toInt() == 0) return;
+  Вид_преподавателя вид;
+  if (!Вид_по_номеру(пункт->data(Qt::UserRole).toInt(), вид)) return;
+  const Преподаватель п{вид, пункт->data(Qt::UserRole + 1).toInt()};
+  const bool отсутствует = пункт->checkState() == Qt::Checked;
+  if (!Изменить_отметку_отсутствия(среда_.запись, п, отсутствует, среда_.диалоги)) {
+    // Refused or "Нет": the tick goes back.
+    заполняется_ = true;
+    пункт->setCheckState(Галочка_установлена(среда_.запись, п) ? Qt::Checked : Qt::Unchecked);
+    заполняется_ = false;
+  }
+  Перестроить_таблицу();
+}
+
+void Фрейм_вкладки_замена_преподавателей::Перестроить_таблицу() {
+  таблица_->Перестроить([this] { логика_->Построение(среда_.запись, среда_.диалоги); });
+  Разметить_столбцы(ширина_окна_ > 0 ? ширина_окна_ : window()->width());
+  таблица_->Обновить_из_таблицы();
+  if (isVisible()) таблица_->setFocus();
+}
+
+void Фрейм_вкладки_замена_преподавателей::Разметить_столбцы(int ширина_окна) {
+  ширина_окна_ = ширина_окна;
+  Разметить_сетку(таблица_, ширина_окна, kШирина_боковой_панели + 264,
+                  среда_.запись.Количество_учебных_дней_в_неделе);
+}
+
+QWidget* Фрейм_вкладки_замена_преподавателей::Элемент_фокуса() { return таблица_; }
+
+void Фрейм_вкладки_замена_преподавателей::Выбрать_заменяющего() {
+  auto& з = среда_.запись;
+  const auto& т = логика_->Таблица();
+  const int столбец = т.Текущий_столбец(), строка = т.Текущая_строка();
+  const auto урок = логика_->Урок_ячейки(з, столбец, строка);
+  if (!урок) return;
+  // Orange while the candidates are open.
+  auto& ячейка = з.Таблица_состояний_выделенных_преподавателей(строка, столбец);
+  const byte8 было = ячейка.Состояние;
+  ячейка.Состояние = 1;
+  таблица_->viewport()->update();
+  const bool выбран = Выбор_заменяющего(
+      з, *урок, среда_.диалоги,
+      [&](const std::vector<Преподаватель>& кандидаты) -> std::optional<Преподаватель> {
+        std::vector<std::string> имена;
+        for (Преподаватель п : кандидаты) имена.push_back(Имя_преподавателя(з, п));
+        const auto выбор = форма_->Выбрать(имена);
+        if (!выбор) return std::nullopt;
+        return кандидаты[*выбор];
+      });
+  ячейка.Состояние = выбран ? 2 : было;
+  Перестроить_таблицу();
+}
+
+// ---- Форма_подтверждения_исполнения_замены
+
+TФорма_подтверждения_исполнения_замены::TФорма_подтверждения_исполнения_замены(Среда& среда,
+                                                                               QWidget* родитель)
+    : QDialog(родитель), среда_(среда) {
+  setObjectName("Форма_подтверждения_исполнения_замены");
+  setWindowTitle("Форма подтверждения исполнения замены");
+  дата_ = new QLabel(this);
+  кого_ = new QLabel(this);
+  кем_ = new QLabel(this);
+  класс_ = new QLabel(this);
+  урок_ = new QLabel(this);
+  дополнение_ = new QLineEdit(this);
+  дополнение_->setMaxLength(110);
+  календарь_ = new QCalendarWidget(this);
+  календарь_->setGridVisible(true);
+  календарь_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  auto* назад = new QPushButton("<<", this);
+  auto* вперёд = new QPushButton(">>", this);
+  auto* записать = new QPushButton("Записать в журнал замен преподавателей", this);
+  auto* закрыть = new QPushButton("Закрыть", this);
+
+  auto* поля = new QGridLayout;
+  int r = 0;
+  for (auto [надпись, поле] : {std::pair<const char*, QWidget*>{"Выбранная рабочаа дата:", дата_},
+                               {"Кого заменяем:", кого_},
+                               {"Кем заменяем:", кем_},
+                               {"Класс где прошла замена:", класс_},
+                               {"На каком уроке прошла замена:", урок_},
+                               {"Дополнение к записи:", дополнение_}}) {
+    поля->addWidget(new QLabel(надпись, this), r, 0);
+    поля->addWidget(поле, r++, 1);
+  }
+  auto* месяцы = new QHBoxLayout;
+  месяцы->addWidget(назад);
+  месяцы->addStretch();
+  месяцы->addWidget(вперёд);
+  auto* кнопки = new QHBoxLayout;
+  кнопки->addWidget(записать);
+  кнопки->addStretch();
+  кнопки->addWidget(закрыть);
+  auto* слои = new QVBoxLayout(this);
+  слои->addLayout(поля);
+  слои->addWidget(календарь_);
+  слои->addLayout(месяцы);
+  слои->addLayout(кнопки);
+
+  connect(календарь_, &QCalendarWidget::selectionChanged, this, Обработчик([this] {
+            Рабочая_дата = Из_даты(календарь_->selectedDate());
+            Показать_дату();
+          }));
+  connect(назад, &QPushButton::clicked, this, Обработчик([this] { Предыдущий_месяц(); }));
+  connect(вперёд, &QPushButton::clicked, this, Обработчик([this] { Следующий_месяц(); }));
+  connect(записать, &QPushButton::clicked, this, Обработчик([this] { Записать(); }));
+  connect(закрыть, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TФорма_подтверждения_исполнения_замены::Показать_дату() {
+  дата_->setText(Т(Дата_текстом(Рабочая_дата)));
+}
+
+void TФорма_подтверждения_исполнения_замены::Предыдущий_месяц() {
+  QDate д = календарь_->selectedDate().addMonths(-1);
+  if (QDate(д.year(), д.month(), 1).daysInMonth() == 31) д = QDate(д.year(), д.month(), 31);
+  календарь_->setSelectedDate(д);
+  календарь_->setCurrentPage(д.year(), д.month());
+}
+
+void TФорма_подтверждения_исполнения_замены::Следующий_месяц() {
+  const QDate д = календарь_->selectedDate().addMonths(1);
+  календарь_->setSelectedDate(QDate(д.year(), д.month(), 1));
+  календарь_->setCurrentPage(д.year(), д.month());
+}
+
+void TФорма_подтверждения_исполнения_замены::Записать() {
+  Проверка_наличия_файла_журнала_замен();
+  записано_ =
+      Записать_замену_в_журнал(среда_.запись, столбец_, строка_, Рабочая_дата,
+                               дополнение_->text().toStdString(), Журнал_замен(), среда_.диалоги);
+  if (записано_) accept();
+}
+
+bool TФорма_подтверждения_исполнения_замены::Показать(int столбец, int строка) {
+  const auto д = Замена_ячейки(среда_.запись, столбец, строка);
+  if (!д) return false;
+  столбец_ = столбец;
+  строка_ = строка;
+  записано_ = false;
+  кого_->setText(Т(д->кого));
+  кем_->setText(Т(д->кем));
+  класс_->setText(Т(д->имя_класса));
+  урок_->setText("Урок " + QString::number(д->урок));
+  дополнение_->clear();
+  календарь_->setSelectedDate(В_дату(Рабочая_дата));
+  Показать_дату();
+  дополнение_->setFocus();
+  exec();
+  return записано_;
+}
+
+// ---- Фрейм_вкладки_расписание_замен
+
+Фрейм_вкладки_расписание_замен::Фрейм_вкладки_расписание_замен(Среда& среда, QWidget* родитель)
+    : Фрейм_вкладки(родитель),
+      среда_(среда),
+      вкладка_(std::make_unique<Вкладка_расписание_замен>()) {
+  setObjectName("Фрейм_вкладки_расписание_замен");
+  таблица_ = new Таблица_расписания(
+      вкладка_->Таблица(),
+      [this](int столбец, int строка, bool текущая) {
+        return Рисунок_замены(вкладка_->Состояние(среда_.запись, столбец, строка), текущая);
+      },
+      this);
+  таблица_->setObjectName("Таблица_расписания_замен");
+  таблица_->при_подробностях = [this] { Подтвердить(); };
+  auto* слои = new QVBoxLayout(this);
+  слои->setContentsMargins(0, 0, 0, 0);
+  слои->addWidget(таблица_);
+  форма_ = new TФорма_подтверждения_исполнения_замены(среда_, this);
+}
+
+Фрейм_вкладки_расписание_замен::~Фрейм_вкладки_расписание_замен() { delete таблица_; }
+
+void Фрейм_вкладки_расписание_замен::Обновить() {
+  таблица_->Перестроить([this] { вкладка_->Построение(среда_.запись, среда_.диалоги); });
+  Разметить_столбцы(ширина_окна_ > 0 ? ширина_окна_ : window()->width());
+  таблица_->Обновить_из_таблицы();
+  if (isVisible()) таблица_->setFocus();
+}
+
+void Фрейм_вкладки_расписание_замен::Разметить_столбцы(int ширина_окна) {
+  ширина_окна_ = ширина_окна;
+  Разметить_сетку(таблица_, ширина_окна, 264, среда_.запись.Количество_учебных_дней_в_неделе);
+}
+
+QWidget* Фрейм_вкладки_расписание_замен::Элемент_фокуса() { return таблица_; }
+
+void Фрейм_вкладки_расписание_замен::Подтвердить() {
+  auto& з = среда_.запись;
+  const auto& т = вкладка_->Таблица();
+  const int столбец = т.Текущий_столбец(), строка = т.Текущая_строка();
+  if (т.Ячейка(столбец, строка).empty() ||
+      !Начать_подтверждение(з, столбец, строка, среда_.диалоги))
+    return;
+  auto& ячейка = з.Состояния_расписания_замен(строка, столбец);
+  const byte8 было = ячейка.Состояние;
+  ячейка.Состояние = 1;
+  таблица_->viewport()->update();
+  if (!форма_->Показать(столбец, строка)) ячейка.Состояние = было;
+  таблица_->viewport()->update();
+}
+
+// ---- Фрейм_вкладки_журнал_замен_преподавателей
+
+Фрейм_вкладки_журнал_замен_преподавателей::Фрейм_вкладки_журнал_замен_преподавателей(
+    Среда& среда, QWidget* родитель)
+    : Фрейм_вкладки(родитель), среда_(среда), журнал_(std::make_unique<Строковая_таблица>()) {
+  setObjectName("Фрейм_вкладки_журнал_замен_преподавателей");
+  auto* панель = new QToolBar(this);
+  панель->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  удалить_ = панель->addAction("Удалить запись");
+  удалить_->setObjectName("Действие_удалить_запись");
+  таблица_ = new Таблица_расписания(
+      *журнал_,
+      [this](int, int строка, bool) -> Рисунок_ячейки {
+        const std::uint32_t фон = строка == журнал_->Текущая_строка() ? 0xA0D9F3
+                                  : строка % 2 == 0                   ? 0xFBF6BC
+                                                                      : 0xFFFFFF;
+        return {фон, 0x000000, true, false};
+      },
+      this);
+  таблица_->setObjectName("Таблица_журнала_замен");
+  таблица_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  auto* слои = new QVBoxLayout(this);
+  слои->setContentsMargins(0, 0, 0, 0);
+  слои->setSpacing(0);
+  слои->addWidget(панель);
+  слои->addWidget(таблица_, 1);
+  auto* del = new QShortcut(QKeySequence::Delete, таблица_);
+  connect(del, &QShortcut::activated, this, Обработчик([this] { Удалить_запись(); }));
+  connect(удалить_, &QAction::triggered, this, Обработчик([this] { Удалить_запись(); }));
+  спросить_об_удалении = [this](int номер) {
+    QDialog форма(this);
+    форма.setObjectName("Форма_удалить_запись");
+    форма.setWindowTitle("Удаление записи из журнала замен");
+    auto* картинка = new QLabel(&форма);
+    картинка->setPixmap(QPixmap(":/images/question.png"));
+    auto* да = new QPushButton("Да", &форма);
+    auto* нет = new QPushButton("Нет", &форма);
+    auto* ряд = new QHBoxLayout;
+    ряд->addStretch();
+    ряд->addWidget(да);
+    ряд->addWidget(нет);
+    auto* верх = new QHBoxLayout;
+    верх->addWidget(картинка);
+    верх->addWidget(new QLabel("Номер удаляемой записи: " + QString::number(номер), &форма), 1);
+    auto* слои = new QVBoxLayout(&форма);
+    слои->addLayout(верх);
+    слои->addLayout(ряд);
+    connect(да, &QPushButton::clicked, &форма, &QDialog::accept);
+    connect(нет, &QPushButton::clicked, &форма, &QDialog::reject);
+    нет->setDefault(true);
+    нет->setFocus();
+    return форма.exec() == QDialog::Accepted;
+  };
+}
+
+Фрейм_вкладки_журнал_замен_преподавателей::~Фрейм_вкладки_журнал_замен_преподавателей() {
+  delete таблица_;
+}
+
+void Фрейм_вкладки_журнал_замен_преподавателей::Обновить() {
+  Проверка_наличия_файла_журнала_замен();
+  таблица_->Перестроить([this] {
+    const int строка = журнал_->Текущая_строка();
+    *журнал_ = korvella::Таблица_журнала_замен(Чтение_журнала_замен(Журнал_замен()), среда_.запись);
+    if (строка >= 1 && строка < журнал_->Строк()) журнал_->Сделать_текущей(0, строка);
+  });
+  Разметить();
+  if (isVisible()) таблица_->setFocus();
+}
+
+void Фрейм_вкладки_журнал_замен_преподавателей::Разметить() {
+  const int ширина = ширина_окна_ > 0 ? ширина_окна_ : window()->width();
+  // The planned widths, widened where a header needs more in the font shown.
+  int ширины[] = {40, 90, 145, 145, 138, 172, 0};
+  int занято = 0;
+  for (int c = 0; c < 6; ++c) {
+    ширины[c] = std::max(ширины[c], таблица_->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                        Т(журнал_->Ячейка(c, 0))) +
+                                        12);
+    занято += ширины[c];
+  }
+  // As the planned 785 leave room for the frame and the scroll bar.
+  ширины[6] = std::max(120, ширина - занято - 55);
+  for (int c = 0; c < 7; ++c) таблица_->setColumnWidth(c, ширины[c]);
+}
+
+void Фрейм_вкладки_журнал_замен_преподавателей::Разметить_столбцы(int ширина_окна) {
+  ширина_окна_ = ширина_окна;
+  Разметить();
+}
+
+QWidget* Фрейм_вкладки_журнал_замен_преподавателей::Элемент_фокуса() { return таблица_; }
+
+void Фрейм_вкладки_журнал_замен_преподавателей::Удалить_запись() {
+  const int номер = Номер_записи_в_строке(*журнал_, журнал_->Текущая_строка());
+  if (номер == 0) {
+    среда_.диалоги.Ошибка(kЖурнал_пуст);
+    return;
+  }
+  if (!спросить_об_удалении(номер)) return;
+  Удаление_записи_журнала_замен(Журнал_замен(), Второй_журнал_замен(), номер);
+  Обновить();
+}
+
+}  // namespace korvella

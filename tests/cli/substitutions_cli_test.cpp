@@ -1,0 +1,100 @@
+// The substitution commands on a whole task, as a user runs them from a shell.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/cli_process.h"
+
+namespace korvella {
+namespace {
+
+using тест::Папка_данных;
+
+bool Есть(const std::string& текст, const std::string& часть) {
+  return текст.find(часть) != std::string::npos;
+}
+
+// The first filled cell of a printed grid: row and day.
+bool Первая_замена(const std::string& таблица, int& строка, int& день) {
+  std::istringstream поток(таблица);
+  std::string линия;
+  for (int r = 0; std::getline(поток, линия); ++r) {
+    if (r == 0) continue;
+    std::vector<std::string> ячейки;
+    std::istringstream л(линия);
+    for (std::string я; std::getline(л, я, '\t');) ячейки.push_back(я);
+    for (int c = 2; c < static_cast<int>(ячейки.size()); ++c)
+      if (!ячейки[c].empty()) {
+        строка = r;
+        день = c - 1;
+        return true;
+      }
+  }
+  return false;
+}
+
+TEST(Замены_в_задаче, отсутствующие_замены_расписание_и_журнал) {
+  Папка_данных папка("замены");
+  const auto журнал = папка.Папка_программы() / "Korvella_gur22.gurdat";
+  EXPECT_EQ(папка.Запустить("absent 4:1").код, 1);  // no task yet: nothing to plan
+  ASSERT_EQ(папка.Запустить("new --seed 5 --classes 10 --tasks parttime,groups").код, 0);
+  // Usage is checked before anything is read.
+  EXPECT_EQ(папка.Запустить("absent 5:1").код, 2);
+  EXPECT_EQ(папка.Запустить("absent 4:x").код, 2);
+  EXPECT_EQ(папка.Запустить("log confirm 1").код, 2);
+  EXPECT_EQ(папка.Запустить("log confirm 1 1 --date 2026-02-30").код, 2);
+  EXPECT_EQ(папка.Запустить("substitute --mode 2").код, 2);
+
+  const auto отсутствуют = папка.Запустить("absent 4:1,4:2,3:1,2:1,4:3");
+  ASSERT_EQ(отсутствуют.код, 0) << отсутствуют.текст;
+  EXPECT_TRUE(Есть(отсутствуют.текст, "absent: 4:1 ")) << отсутствуют.текст;
+  EXPECT_TRUE(Есть(отсутствуют.текст, "\tПонедельник\t")) << отсутствуют.текст;
+  const auto шестой = папка.Запустить("absent 4:4");
+  EXPECT_EQ(шестой.код, 1);
+  EXPECT_TRUE(Есть(шестой.текст, "превысело свое максимальное значение = 5.")) << шестой.текст;
+  EXPECT_EQ(папка.Запустить("absent 4:999").код, 1);
+
+  const auto замены = папка.Запустить("substitute --mode 1");
+  EXPECT_TRUE(Есть(замены.текст, "substitute: mode 1, ")) << замены.текст;
+  const auto расписание = папка.Запустить("show substitutions");
+  ASSERT_EQ(расписание.код, 0);
+  int строка = 0, день = 0;
+  ASSERT_TRUE(Первая_замена(расписание.текст, строка, день)) << расписание.текст;
+
+  // Read-only commands create no log.
+  std::filesystem::remove(журнал);
+  const auto пустой = папка.Запустить("log list");
+  EXPECT_EQ(пустой.код, 0);
+  EXPECT_FALSE(std::filesystem::exists(журнал));
+  const std::string где = std::to_string(строка) + " " + std::to_string(день);
+  const auto первое = папка.Запустить("log confirm " + где + " --date 2026-12-01 --remark Первая");
+  ASSERT_EQ(первое.код, 0) << первое.текст;
+  EXPECT_TRUE(Есть(первое.текст, "01.12.2026")) << первое.текст;
+  EXPECT_EQ(std::filesystem::file_size(журнал), 176u);  // the missing log was made again
+  const auto второе = папка.Запустить("log confirm " + где + " --date 2026-12-02");
+  EXPECT_TRUE(Есть(второе.текст, "уже сделана")) << второе.текст;
+  EXPECT_EQ(std::filesystem::file_size(журнал), 2u * 176);
+  EXPECT_EQ(папка.Запустить("log confirm 1 99").код, 1);
+
+  const auto список = папка.Запустить("log list");
+  EXPECT_TRUE(Есть(список.текст, "     2\t    02.12.2026")) << список.текст;
+  EXPECT_TRUE(Есть(список.текст, "    Первая")) << список.текст;
+  const auto без_согласия = папка.Запустить("log delete 2");
+  EXPECT_EQ(без_согласия.код, 1);
+  EXPECT_EQ(std::filesystem::file_size(журнал), 2u * 176);
+  ASSERT_EQ(папка.Запустить("log delete 2 --yes").код, 0);
+  EXPECT_EQ(std::filesystem::file_size(журнал), 176u);
+  EXPECT_EQ(папка.Запустить("log delete 3 --yes").код, 1);
+
+  // Back at work: only with --yes, as his substitutions go.
+  EXPECT_EQ(папка.Запустить("absent --back 4:1").код, 1);
+  const auto вернулся = папка.Запустить("absent --back 4:1 --yes");
+  EXPECT_EQ(вернулся.код, 0) << вернулся.текст;
+  EXPECT_TRUE(Есть(вернулся.текст, "back at work")) << вернулся.текст;
+  EXPECT_EQ(папка.Запустить("check").код, 0);
+}
+
+}  // namespace
+}  // namespace korvella

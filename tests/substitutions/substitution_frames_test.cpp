@@ -1,0 +1,150 @@
+// The substitution tabs on the offscreen platform, played as a new user would:
+// two teachers absent, their lessons covered through the candidate form, the
+// substitution timetable shown, two substitutions confirmed with their dates,
+// the log shown by a new frame (as after a restart) and one record deleted.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/data_files.h"
+#include "substitutions/substitution_dates.h"
+#include "substitutions/substitution_log.h"
+#include "substitutions/windows/substitution_frames.h"
+#include "tests/substitutions/substitutions_fixture.h"
+#include "tests/support/window_robot.h"
+#include "views/windows/timetable_grid_view.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace korvella {
+namespace {
+
+using namespace тест;
+namespace fs = std::filesystem;
+
+// KORVELLA_SHOTS=<folder> keeps a picture of each frame for a look by eye.
+void Снимок(QWidget& окно, const char* имя) {
+  if (const char* папка = std::getenv("KORVELLA_SHOTS"))
+    окно.grab().save(QString(папка) + "/" + имя + ".png");
+}
+
+QListWidgetItem* Пункт(QListWidget* список, const char* текст) {
+  const auto найдены = список->findItems(текст, Qt::MatchExactly);
+  return найдены.empty() ? nullptr : найдены.front();
+}
+
+TEST(Вкладки_замен, два_отсутствующих_замены_подтверждения_и_журнал) {
+  const fs::path папка =
+      fs::temp_directory_path() / ("korvella_frames_" + std::to_string(::getpid()));
+  fs::remove_all(папка);
+  Установить_рабочий_каталог(папка.string());
+  fs::create_directories(Папка_программы());
+  Проверка_наличия_файла_журнала_замен();
+  auto запись = Школа_для_замен();
+  Диалоги_по_сценарию диалоги;
+  Оболочка оболочка;
+  Среда среда{*запись, диалоги, оболочка};
+
+  Фрейм_вкладки_замена_преподавателей замены(среда, nullptr);
+  замены.resize(1200, 640);
+  замены.show();
+  замены.Обновить();
+  auto* список = замены.Выделяемый_список_всех_преподавателей();
+  ASSERT_EQ(список->count(), 10);
+  EXPECT_EQ(список->item(0)->flags() & Qt::ItemIsUserCheckable, 0);
+  Пункт(список, "Иванова И.И.")->setCheckState(Qt::Checked);
+  Пункт(список, "Петров П.П.")->setCheckState(Qt::Checked);
+  EXPECT_TRUE(запись->Список_преподавателей(1).Отметка_отсутствия);
+  auto* таблица = замены.Таблица_для_выделенных_преподавателей();
+  EXPECT_EQ(таблица->model()->rowCount(), 2 * 7);
+  EXPECT_EQ(таблица->model()->index(0, 2).data().toString(), "5А, Математика");
+
+  // Each lesson through the candidate form, the first candidate taken.
+  std::vector<QString> предложены;
+  test::Робот робот([&](QWidget* окно, bool впервые) {
+    if (auto* форма = dynamic_cast<TФорма_список_кандидатов_на_замену*>(окно); форма && впервые) {
+      предложены.push_back(форма->Список()->item(0)->text());
+      форма->Кнопка_выбрать()->click();
+    }
+  });
+  for (int строка : {1, 2, 8}) {
+    таблица->setCurrentIndex(таблица->model()->index(строка - 1, 2));
+    замены.Выбрать_заменяющего();
+  }
+  EXPECT_EQ(предложены,
+            (std::vector<QString>{" Сидоров С.С.", " Смирнова С.С.", " Смирнова С.С."}));
+  EXPECT_EQ(запись->Расписание_замен(1, Час(1, 2, 7)).Вид_заменяющего, 3);
+  Снимок(замены, "substitutions_tab");
+
+  Фрейм_вкладки_расписание_замен расписание(среда, nullptr);
+  расписание.resize(1200, 640);
+  расписание.show();
+  расписание.Обновить();
+  auto* сетка = расписание.Таблица_расписания_замен();
+  EXPECT_EQ(сетка->model()->index(0, 2).data().toString(), "5А, Математика, Иванова И.И.");
+  // Two confirmations, each on a day picked in the calendar.
+  std::vector<QDate> дни = {QDate(2026, 12, 14), QDate(2026, 12, 15)};
+  int подтверждение = 0;
+  test::Робот подтверждающий([&](QWidget* окно, bool впервые) {
+    auto* форма = dynamic_cast<TФорма_подтверждения_исполнения_замены*>(окно);
+    if (!форма || !впервые) return;
+    форма->Календарь()->setSelectedDate(дни[подтверждение]);
+    форма->Дополнение()->setText(QString("замена %1").arg(подтверждение + 1));
+    Снимок(*форма, "confirmation_form");
+    ++подтверждение;
+    форма->Записать();
+  });
+  for (int строка : {1, 7 + 7 + 2}) {  // special 1, lesson 1; divided 1, lesson 2
+    сетка->setCurrentIndex(сетка->model()->index(строка - 1, 2));
+    расписание.Подтвердить();
+  }
+  EXPECT_EQ(подтверждение, 2);
+  // "<<" selects day 31 of a month that has one, ">>" day 1 of the next month.
+  auto* календарь = расписание.Форма_подтверждения()->Календарь();
+  календарь->setSelectedDate(QDate(2027, 1, 10));
+  расписание.Форма_подтверждения()->Предыдущий_месяц();
+  EXPECT_EQ(календарь->selectedDate(), QDate(2026, 12, 31));
+  расписание.Форма_подтверждения()->Предыдущий_месяц();
+  EXPECT_EQ(календарь->selectedDate(), QDate(2026, 11, 30));
+  расписание.Форма_подтверждения()->Следующий_месяц();
+  EXPECT_EQ(календарь->selectedDate(), QDate(2026, 12, 1));
+  EXPECT_EQ(Рабочая_дата, 46357.0);  // 1 December 2026
+  Снимок(расписание, "substitution_timetable_tab");
+
+  // A new frame reads the log from the disk, as after a restart.
+  auto журнал = std::make_unique<Фрейм_вкладки_журнал_замен_преподавателей>(среда, nullptr);
+  журнал->resize(1200, 400);
+  журнал->show();
+  журнал->Обновить();
+  auto* записи = журнал->Таблица_журнала_замен();
+  ASSERT_EQ(записи->model()->rowCount(), 2);
+  EXPECT_EQ(записи->model()->index(0, 0).data().toString(), "     2");
+  EXPECT_EQ(записи->model()->index(0, 1).data().toString(), "    15.12.2026");
+  EXPECT_EQ(записи->model()->index(1, 6).data().toString(), "    замена 1");
+  Снимок(*журнал, "log_tab");
+  // The newest record goes; the form is answered "Да".
+  int спрошено = 0;
+  журнал->спросить_об_удалении = [&](int номер) {
+    спрошено = номер;
+    return true;
+  };
+  записи->setCurrentIndex(записи->model()->index(0, 0));
+  журнал->Удалить_запись();
+  EXPECT_EQ(спрошено, 2);
+  ASSERT_EQ(записи->model()->rowCount(), 1);
+  EXPECT_EQ(записи->model()->index(0, 6).data().toString(), "    замена 1");
+  EXPECT_EQ(Чтение_журнала_замен(Журнал_замен()).size(), 1u);
+  fs::remove_all(папка);
+}
+
+}  // namespace
+}  // namespace korvella
