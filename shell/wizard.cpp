@@ -36,6 +36,21 @@ void Пройти_цепочку(Среда& среда, int с_шага, const 
   }
 }
 
+// The step the chain resumes at. Inside an optional group the task flag is not
+// tested, but the group's later steps work on the list its first step stores;
+// without that list (an edited or foreign file) they would stop with an internal
+// error, so the chain enters at the group's first step instead.
+int Шаг_входа(const тип_Главная_запись& з) {
+  const int шаг = з.Последняя_показанная_форма > 29 ? 0 : з.Последняя_показанная_форма;
+  const int первый = Первый_шаг_группы(шаг);
+  if (первый < 0 || первый == шаг) return шаг;
+  const int список = первый == 6    ? з.Количество_спецпомещений
+                     : первый == 9  ? з.Количество_совместителей_в_школе
+                     : первый == 14 ? з.Количество_потоков_в_школе
+                                    : з.Количество_предметов_с_разделениями;
+  return список >= 1 ? шаг : первый;
+}
+
 }  // namespace
 
 bool Вкладки_расписания_доступны(const тип_Главная_запись& з) {
@@ -93,7 +108,7 @@ bool Продолжить_начатую_задачу(Среда& среда, co
                          "Расписание классов еще не строилось. Начните новую задачу.");
     return false;
   }
-  const int вход = з.Последняя_показанная_форма > 29 ? 0 : з.Последняя_показанная_форма;
+  const int вход = Шаг_входа(з);
   if (вход == 29 && з.Готово_основное_расписание) {
     среда.диалоги.Ошибка(std::string(kПС) + kЗадача_закончена);
     return false;
