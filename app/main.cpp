@@ -6,6 +6,8 @@
 
 #include "app/program_steps.h"
 #include "app/program_windows.h"
+#include "core/data_files.h"
+#include "core/folder_lock.h"
 #include "core/main_record.h"
 #include "shell/windows/exception_reporter.h"
 #include "shell/windows/main_window.h"
@@ -22,6 +24,10 @@ void Установить_шрифт(QApplication& приложение) {
   приложение.setFont(шрифт);
 }
 
+constexpr const char* kДанные_заняты =
+    "Данные программы сейчас изменяет korvella-cli. Запустите программу, когда она закончит "
+    "работу.";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,6 +40,18 @@ int main(int argc, char** argv) {
   Единственный_экземпляр экземпляр;
   if (!экземпляр.Захватить()) {
     QMessageBox окно(QMessageBox::NoIcon, Заголовок_окна_сообщения(), kУже_запущена,
+                     QMessageBox::Ok);
+    окно.exec();
+    return 0;
+  }
+
+  // korvella-cli changing the same data meanwhile would lose its work when this
+  // program saves at closing, or this program's on the next load.
+  // A lock file that cannot be made is no reason to refuse: loading the data
+  // reports what is wrong with the folder.
+  Замок_папки замок_данных(Папка_программы());
+  if (замок_данных.Занят_другим()) {
+    QMessageBox окно(QMessageBox::NoIcon, Заголовок_окна_сообщения(), kДанные_заняты,
                      QMessageBox::Ok);
     окно.exec();
     return 0;

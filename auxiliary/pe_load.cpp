@@ -31,8 +31,18 @@ void Исправление_распределения_нагрузки_клас
   Под_охраной("Исправление_распределения_нагрузки_классов", [&] {
     if (g < 1 || g > kМаксимум_спецпомещений || C > kМаксимум_классов)
       Внутренняя_остановка("Количество спортзалов = " + std::to_string(g));
-    // Rooms added for the gyms were never named in the room list.
-    for (int r = помещений + 1; r <= g; ++r) список(r).Помещение = "СпецПом_" + std::to_string(r);
+    // Rooms added for the gyms were never named in the room list. Their names must
+    // differ from every room's, a typed "СпецПом_2" among them, as the list demands.
+    for (int r = помещений + 1; r <= g; ++r) {
+      auto Занято = [&](const std::string& имя) {
+        for (int k = 1; k < r; ++k)
+          if (список(k).Помещение.Текст() == имя) return true;
+        return false;
+      };
+      int номер = r;
+      while (Занято("СпецПом_" + std::to_string(номер))) ++номер;
+      список(r).Помещение = "СпецПом_" + std::to_string(номер);
+    }
     if (помещений < g) помещений = g;
     for (int r = 1; r <= g; ++r)
       for (int c = 1; c <= C; ++c) таблица(r, c) = 0;

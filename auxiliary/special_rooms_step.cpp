@@ -4,6 +4,7 @@
 
 #include "auxiliary/special_rooms.h"
 #include "core/text_codec.h"
+#include "entry/subject_list_rules.h"
 #include "entry/typed_input.h"
 #include "shell/wizard.h"
 
@@ -116,11 +117,9 @@ std::optional<Отказ> Модель_список_спецпомещений::
                        std::to_string(i) + " превышает допустимое значение = " + kПредел + ".",
                    kТаблица, i, kСтолбец_предмета};
   }
-  int повтор = 0;  // the later row of the last equal pair found
-  for (int i = 1; i < n; ++i)
-    for (int j = i + 1; j <= n; ++j)
-      if (строки_[i - 1][0] == строки_[j - 1][0]) повтор = j;
-  if (повтор != 0)
+  std::vector<std::string> помещения;
+  for (int i = 1; i <= n; ++i) помещения.push_back(строки_[i - 1][0]);
+  if (const int повтор = Последний_повтор(помещения))
     return Отказ{std::string(kПС) +
                      "Некоторые названия в столбще \"Помещение\" явяются одинаковыми. Это не "
                      "допустимо.",

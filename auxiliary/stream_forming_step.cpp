@@ -4,6 +4,7 @@
 
 #include "auxiliary/streams.h"
 #include "core/text_codec.h"
+#include "entry/subject_list_rules.h"
 #include "entry/typed_input.h"
 #include "shell/wizard.h"
 
@@ -173,11 +174,7 @@ std::optional<Отказ> Модель_формирование_потоков::
                        std::to_string(kМаксимум_знаков_в_названии_потока) + ".",
                    kТаблица, s, kСтолбец_названия};
   }
-  int повтор = 0;  // the later row of the last equal pair
-  for (int i = 1; i < оставлено; ++i)
-    for (int j = i + 1; j <= оставлено; ++j)
-      if (названия_[i - 1] == названия_[j - 1]) повтор = j;
-  if (повтор != 0)
+  if (const int повтор = Последний_повтор(названия_))
     return Отказ{std::string(kПС) +
                      "Некоторые строки в столбще \"Название потока\" явяются одинаковыми. Это не "
                      "допустимо.",

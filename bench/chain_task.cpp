@@ -7,6 +7,7 @@
 #include "cli/chain_runner.h"
 #include "core/data_files.h"
 #include "core/random.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella::bench {
 

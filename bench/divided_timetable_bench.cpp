@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "timetable/divided_groups.h"
 #include "timetable/divided_timetable_step.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

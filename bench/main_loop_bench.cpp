@@ -11,6 +11,7 @@
 #include "bench/chain_task.h"
 #include "core/random.h"
 #include "timetable/main_timetable_step.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -17,6 +17,7 @@
 #include "cli/rooms_command.h"
 #include "substitutions/absent_teachers.h"
 #include "substitutions/substitution_timetable.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -1,5 +1,8 @@
 #include "cli/session.h"
 
+#include <cstring>
+#include <memory>
+
 #include "core/data_files.h"
 #include "core/folder_lock.h"
 
@@ -17,8 +20,11 @@ int С_изменением_данных(const Параметры& п, std::FILE
   Среда среда{Главная_запись, диалоги, оболочка};
   Загрузка_главной_записи(среда.запись, диалоги);
   Проверка_наличия_файла_журнала_замен();
+  const auto загружено = std::make_unique<тип_Главная_запись>(среда.запись);
   const int код = тело(среда);
-  Сохранение_главной_записи(среда.запись);
+  // A command that changed nothing leaves the file as it was, to the byte.
+  if (std::memcmp(загружено.get(), &среда.запись, sizeof среда.запись) != 0)
+    Сохранение_главной_записи(среда.запись);
   return код;
 }
 

@@ -99,6 +99,10 @@ std::optional<Отказ> Модель_базовые_параметры::Про
                      std::to_string(kМинимум_классов) + " до " +
                      std::to_string(kМаксимум_классов_школы),
                  kПоле_классов};
+  // Every later step builds on the school's week: going on without one would stop
+  // the chain with an internal error at step 4.
+  if (режим_ != kРежим_6х6 && режим_ != kРежим_5х7)
+    return Отказ{std::string(kПС) + "Нужно выбрать режим работы школы.", kРадио_группа};
   Режим_в_запись();
   return std::nullopt;
 }

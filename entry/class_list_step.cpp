@@ -4,6 +4,7 @@
 
 #include "core/text_codec.h"
 #include "entry/class_generation.h"
+#include "entry/subject_list_rules.h"
 #include "entry/typed_input.h"
 #include "shell/wizard.h"
 
@@ -120,10 +121,9 @@ std::optional<Отказ> Модель_список_классов::Порядо
 }
 
 std::optional<Отказ> Модель_список_классов::Одинаковые_названия() const {
-  int повтор = 0;  // the later row of the last equal pair found
-  for (int i = 1; i < Количество(); ++i)
-    for (int j = i + 1; j <= Количество(); ++j)
-      if (строки_[i - 1][0] == строки_[j - 1][0]) повтор = j;
+  std::vector<std::string> названия;
+  for (int k = 1; k <= Количество(); ++k) названия.push_back(строки_[k - 1][0]);
+  const int повтор = Последний_повтор(названия);
   if (повтор == 0) return std::nullopt;
   return Отказ{std::string(kПС) + "Некоторые названия в столбще " + kКласс_в_кавычках +
                    " явяются одинаковыми. Это не допустимо.",

@@ -6,6 +6,7 @@
 #include "core/text_codec.h"
 #include "entry/staff_teachers.h"
 #include "entry/subject_list_rules.h"
+#include "entry/typed_input.h"
 #include "shell/wizard.h"
 
 namespace korvella {
@@ -111,7 +112,7 @@ std::string Модель_списка_преподавателей::Ввод_к�
 
 std::optional<Отказ> Модель_списка_преподавателей::Проверить_имена() {
   const int n = static_cast<int>(имена_.size());
-  for (auto& имя : имена_) имя = Нормализовать_название(имя);
+  for (auto& имя : имена_) имя = Нормализовать_ячейку(имя);
   for (int i = 1; i <= n; ++i)
     if (имена_[i - 1].empty())
       return Отказ_в_строке(std::string(kПС) + kФИО + " под номером = " + std::to_string(i) +

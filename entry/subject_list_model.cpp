@@ -6,6 +6,7 @@
 #include "core/text_codec.h"
 #include "entry/subject_list.h"
 #include "entry/subject_list_rules.h"
+#include "entry/typed_input.h"
 #include "shell/wizard.h"
 
 namespace korvella {
@@ -120,7 +121,7 @@ std::string Модель_списка_предметов::Ввод_количе�
 std::optional<Отказ> Модель_списка_предметов::Проверить_названия() {
   auto& з = запись();
   const int n = static_cast<int>(названия_.size());
-  for (auto& название : названия_) название = Нормализовать_название(название);
+  for (auto& название : названия_) название = Нормализовать_ячейку(название);
   for (int i = 1; i <= n; ++i)
     if (названия_[i - 1].empty())
       return Отказ_в_строке(std::string(kПС) + "Название предмета под номером = " +

@@ -1,15 +1,13 @@
 #include "entry/subject_list_rules.h"
 
-#include "core/text.h"
+#include "entry/typed_input.h"
 
 namespace korvella {
-
-bool Цифра(char32_t символ) { return символ >= U'0' && символ <= U'9'; }
 
 bool Допустимый_текст_количества(std::string_view текст, std::size_t длина) {
   if (текст.size() > длина) return false;
   for (char c : текст)
-    if (!Цифра(static_cast<unsigned char>(c))) return false;
+    if (!Десятичная_цифра(static_cast<unsigned char>(c))) return false;
   return true;
 }
 
@@ -25,17 +23,6 @@ std::optional<int> Значение_количества(std::string_view тек
 
 std::string Подпись_строки_списка(int номер) {
   return (номер <= 9 ? "   " : " ") + std::to_string(номер);
-}
-
-std::string Нормализовать_название(std::string_view текст) {
-  std::string т = Удаление_лишних_пробелов(текст);
-  // Trim drops control characters too, as the list windows always did.
-  auto пробел = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  std::size_t начало = 0;
-  while (начало < т.size() && пробел(т[начало])) ++начало;
-  std::size_t конец = т.size();
-  while (конец > начало && пробел(т[конец - 1])) --конец;
-  return т.substr(начало, конец - начало);
 }
 
 int Последний_повтор(const std::vector<std::string>& названия) {

@@ -1,5 +1,5 @@
-// Rules shared by the two list windows of subjects and staff teachers: the count
-// edit's key filter, row labels, name normalisation and the equal-name search.
+// Rules shared by the list windows: the count edit's text, row labels and the
+// equal-name search.
 #pragma once
 
 #include <optional>
@@ -10,9 +10,6 @@
 
 namespace korvella {
 
-// The count edits take digits only (Backspace and Enter are handled by the window).
-bool Цифра(char32_t символ);
-
 // A text for a count edit of at most `длина` characters: digits only.
 bool Допустимый_текст_количества(std::string_view текст, std::size_t длина);
 
@@ -21,9 +18,6 @@ std::optional<int> Значение_количества(std::string_view тек
 
 // Row label of the list grids: three blanks before 1..9, one before larger numbers.
 std::string Подпись_строки_списка(int номер);
-
-// Collapses runs of blanks and trims both ends, as every typed name is stored.
-std::string Нормализовать_название(std::string_view текст);
 
 // The later row (1-based) of the last equal pair found scanning i < j in order,
 // or 0 when all names differ.

@@ -29,7 +29,9 @@ std::string Отфильтровать(std::string_view текст, Фильтр
 // anything else (an empty text, letters, blanks inside, overflow).
 std::optional<int> Целое_из_текста(std::string_view текст);
 
-// A typed name as the list windows keep it: blank runs collapsed, both ends trimmed.
+// A typed name as the list windows keep it: blank runs collapsed, both ends trimmed,
+// and in the form the data file stores it (a character the file's code page lacks
+// becomes "?"), so that two names the file would store alike are found equal.
 std::string Нормализовать_ячейку(std::string_view текст);
 
 }  // namespace korvella

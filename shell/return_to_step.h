@@ -21,11 +21,20 @@ std::vector<int> Пройденные_шаги(const тип_Главная_за�
 // tables, the rooms and the substitutions start afresh, the log file is emptied.
 void Сброс_при_возврате_к_шагу(Среда& среда, int шаг);
 
-// A record holding a calculation's result while the chain has not yet reached
-// the steps that make its data (no run of the program leaves that behind; an
-// edited or foreign file can) would have those data regenerated under the kept
-// result. So the results after `шаг` are cleared as a return to the step clears
-// them, except the substitution log. True when something was cleared.
+// Rooms and substitutions rest on the finished timetable, so a new task and a
+// return to a step start them afresh: the room list keeps only the special rooms,
+// the room tab is refreshed, the substitution data are cleared and, when asked,
+// the log file is emptied.
+void Сброс_кабинетов_и_замен(Среда& среда, bool очистить_журнал);
+
+// Whether the record holds a calculation's result from a step after `шаг`: no run
+// of the program leaves that behind while `шаг` is the last step shown (an edited
+// or foreign file can), and going on from `шаг` would make those results' data
+// anew under the kept results.
+bool Результаты_впереди_шага(const тип_Главная_запись& запись, int шаг);
+
+// Clears the results after `шаг` as a return to the step clears them, except the
+// substitution log. True when something was cleared.
 bool Согласование_результатов_с_шагом(Среда& среда, int шаг);
 
 // The class tab's layers, each when the task has come that far and its

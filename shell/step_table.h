@@ -28,6 +28,7 @@ bool Расчётный_шаг(int номер);
 
 // The done flag that skips a calculation step on resume; nullptr for the other steps.
 Логическое* Флаг_готовности_шага(тип_Главная_запись& запись, int номер);
+const Логическое* Флаг_готовности_шага(const тип_Главная_запись& запись, int номер);
 
 // The optional-task flag a step depends on; nullptr for the steps always in the chain.
 const Логическое* Флаг_задачи_шага(const тип_Главная_запись& запись, int номер);

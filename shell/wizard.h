@@ -17,7 +17,9 @@ using Показ_шага = std::function<void(int номер)>;
 inline constexpr const char* kПС = "\n";
 
 void Начать_новую_задачу(Среда& среда, const Показ_шага& показать);
-void Продолжить_начатую_задачу(Среда& среда, const Показ_шага& показать);
+// False when the chain was not entered: nothing begun yet, the task is finished,
+// or the user kept results that going on would have to compute anew.
+bool Продолжить_начатую_задачу(Среда& среда, const Показ_шага& показать);
 
 // The four tabs beside classes and teachers open once the main timetable (and,
 // with the special-room task, the special-room teachers' timetable) exists.

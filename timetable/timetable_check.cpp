@@ -4,6 +4,8 @@
 #include <set>
 #include <tuple>
 
+#include "timetable/days_off.h"
+
 namespace korvella {
 namespace {
 
@@ -64,8 +66,8 @@ struct Проверка {
       if (уроков != с.Часы)
         Нарушение("load row " + std::to_string(k) + " (class " + std::to_string(с.Класс) +
                   ", subject " + std::to_string(с.Предмет) + ", teacher " +
-                  std::to_string(с.Преподаватель) + "): " + std::to_string(уроков) + " lessons of " +
-                  std::to_string(с.Часы));
+                  std::to_string(с.Преподаватель) + "): " + std::to_string(уроков) +
+                  " lessons of " + std::to_string(с.Часы));
     }
     for (const auto& [ключ, уроков] : поставлено)
       if (!строки.count(ключ))
@@ -93,6 +95,32 @@ struct Проверка {
       if (уроков[t] != з.Вектор_нагрузки_преподавателей(t))
         Нарушение("teacher " + std::to_string(t) + ": " + std::to_string(уроков[t]) +
                   " lessons, load " + std::to_string(з.Вектор_нагрузки_преподавателей(t)));
+  }
+
+  // The calculation drops a teacher's first-lesson ban when the teacher has more
+  // than 17 hours or is made to work every day for want of teachers; only a
+  // teacher already planned to work every day can never be so chosen, so only
+  // that teacher's ban is certain to hold in the stored week.
+  void Запреты_первого_урока() {
+    if (L < 2) return;  // no week of the calculation has one lesson a day
+    std::vector<int> часов(T + 1, 0), наибольшая(T + 1, 0);
+    for (int k = 1; k <= R; ++k) {
+      const auto& с = з.Таблица_нагрузок(k);
+      if (с.Преподаватель < 1 || с.Преподаватель > T) continue;
+      часов[с.Преподаватель] += с.Часы;
+      наибольшая[с.Преподаватель] = std::max<int>(наибольшая[с.Преподаватель], с.Часы);
+    }
+    for (int t = 1; t <= T; ++t) {
+      if (з.Вектор_штатных_отказников_школы_от_первого_урока(t) != 1 ||
+          часов[t] > kНаибольшая_нагрузка_с_запретом ||
+          Плановые_рабочие_дни(часов[t], наибольшая[t], D, L) < D)
+        continue;
+      for (int d = 1; d <= D; ++d)
+        for (int c = 1; c <= K; ++c)
+          if (з.Школьное_расписание(c, (d - 1) * L + 1) == t)
+            Нарушение(Ячейка(c, (d - 1) * L + 1) + ": teacher " + std::to_string(t) +
+                      " has a first-lesson ban");
+    }
   }
 
   void Предметы_по_дням() {
@@ -129,6 +157,7 @@ struct Проверка {
   п.Ячейки_и_строки();
   п.Преподаватели_по_часам();
   п.Предметы_по_дням();
+  п.Запреты_первого_урока();
   return итог;
 }
 

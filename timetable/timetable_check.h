@@ -1,7 +1,8 @@
 // Checks a stored main timetable against every rule that the record alone lets
 // one judge: each load row placed exactly its hours with its teacher, no teacher
 // in two classes at once, no lesson in a banned hour, every free hour filled, no
-// subject twice a day in a class, the teachers' loads, nothing outside the week.
+// subject twice a day in a class, the teachers' loads, nothing outside the week,
+// no first lesson for a teacher whose ban the calculation must have kept.
 // It knows nothing of how the timetable was made, so it also checks the calculation.
 #pragma once
 

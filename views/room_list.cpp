@@ -4,6 +4,7 @@
 
 #include "core/text_codec.h"
 #include "entry/subject_list_rules.h"
+#include "entry/typed_input.h"
 #include "shell/wizard.h"
 #include "views/rooms.h"
 
@@ -133,7 +134,7 @@ std::optional<Отказ> Модель_списка_кабинетов::Пров
                      "Значение в поле ввода \"Количество кабинетов\" не равно количеству строк в "
                      "талице со списком кабинетов школы.",
                  kПоле};
-  for (auto& имя : имена_) имя = Нормализовать_название(имя);
+  for (auto& имя : имена_) имя = Нормализовать_ячейку(имя);
   for (int r = 1; r <= *n; ++r)
     if (имена_[r - 1].empty())
       return Отказ_в_строке(std::string(kПС) + kНазвание + " под номером = " + std::to_string(r) +

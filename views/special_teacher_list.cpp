@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "core/text_codec.h"
 #include "entry/subject_list_rules.h"
+#include "entry/typed_input.h"
 #include "shell/wizard.h"
 #include "views/special_teachers.h"
 
@@ -151,7 +152,7 @@ std::optional<Отказ> Модель_списка_спецпреподават
     Ввод_количества();
     return Отказ{"", kПоле};
   }
-  for (auto& имя : имена_) имя = Нормализовать_название(имя);
+  for (auto& имя : имена_) имя = Нормализовать_ячейку(имя);
   for (int i = 1; i <= *v; ++i)
     if (имена_[i - 1].empty())
       return Отказ_в_строке(std::string(kПС) + kФИО + " под номером = " + std::to_string(i) +

@@ -187,6 +187,7 @@ void TФорма_архивирование_данных_расписания::�
     поле_папки_->setFocus();
     QMessageBox окно(QMessageBox::Critical, "Сообщение об ошибке",
                      Текст(Текст_недопустимого_имени_папки(имя_папки)), QMessageBox::Ok, this);
+    окно.setTextFormat(Qt::PlainText);  // the folder name as typed
     окно.exec();
     return;
   }

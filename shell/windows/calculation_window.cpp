@@ -67,8 +67,11 @@ void Окно_расчёта::Построить_элементы(QWidget* об�
   надпись_ = new QLabel(область);
   надпись_->setObjectName("Надпись_на_форме");
   надпись_->setWordWrap(true);
+  // A failure names a class as the user typed it.
+  надпись_->setTextFormat(Qt::PlainText);
   вторая_надпись_ = new QLabel(область);
   вторая_надпись_->setObjectName("Вторая_надпись_на_форме");
+  вторая_надпись_->setTextFormat(Qt::PlainText);
   вторая_надпись_->setWordWrap(true);
   тексты->addWidget(надпись_);
   тексты->addWidget(вторая_надпись_);

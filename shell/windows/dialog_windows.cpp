@@ -34,6 +34,8 @@ QLabel* Создать_каркас(QDialog* окно, const char* заголо�
   рисунок->setGeometry(16, 14, 48, 48);
   auto* текст = new QLabel(окно);
   текст->setObjectName(имя_текста);
+  // The texts carry names the user typed: "<i>x</i>" is shown as typed.
+  текст->setTextFormat(Qt::PlainText);
   текст->setWordWrap(true);
   текст->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   текст->setGeometry(80, 8, р.ширина_текста, р.высота_текста);

@@ -49,6 +49,7 @@ void Диалоги_окнами::Простое_сообщение(std::string_
   const QString текст = Текст(т);
   В_потоке_интерфейса([&] {
     QMessageBox окно(QMessageBox::NoIcon, Заголовок_окна_сообщения(), текст, QMessageBox::Ok);
+    окно.setTextFormat(Qt::PlainText);
     окно.exec();
   });
 }
@@ -57,6 +58,7 @@ void Диалоги_окнами::Стандартная_ошибка(std::strin
   const QString текст = Текст(т);
   В_потоке_интерфейса([&] {
     QMessageBox окно(QMessageBox::Critical, Заголовок_окна_сообщения(), текст, QMessageBox::Ok);
+    окно.setTextFormat(Qt::PlainText);
     окно.exec();
   });
 }

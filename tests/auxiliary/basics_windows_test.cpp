@@ -22,6 +22,7 @@
 #include "entry/windows/task_list_window.h"
 #include "tests/entry/step_fixture.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -10,6 +10,7 @@
 #include "auxiliary/part_time_teachers.h"
 #include "entry/typed_input.h"
 #include "tests/auxiliary/part_time_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -7,6 +7,7 @@
 #include "auxiliary/pe_load.h"
 #include "auxiliary/special_rooms.h"
 #include "tests/entry/step_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -121,7 +121,14 @@ const std::string& Готовая_задача() {
 // the file stays byte for byte as it was unless a command that may change the
 // task was given --yes, and the exit code says what happened.
 TEST(Командная_строка, ни_одна_команда_не_губит_данные_сама) {
-  enum class Состояние { Короткий_файл, Испорченное_содержимое, Шаг_выше_29, Нечитаемый };
+  enum class Состояние {
+    Короткий_файл,
+    Испорченное_содержимое,
+    Шаг_выше_29,
+    Несогласованное,  // finished, while the last step shown is 24
+    Нечитаемый,
+    Папка_вместо_файла,  // out of reach even for root
+  };
   struct Команда {
     std::string строка;
     bool с_yes;
@@ -132,8 +139,9 @@ TEST(Командная_строка, ни_одна_команда_не_губи
       {"new --classes 99", false},  // refused before anything is read
   };
   const bool администратор = ::geteuid() == 0;
-  for (Состояние состояние : {Состояние::Короткий_файл, Состояние::Испорченное_содержимое,
-                              Состояние::Шаг_выше_29, Состояние::Нечитаемый}) {
+  for (Состояние состояние :
+       {Состояние::Короткий_файл, Состояние::Испорченное_содержимое, Состояние::Шаг_выше_29,
+        Состояние::Несогласованное, Состояние::Нечитаемый, Состояние::Папка_вместо_файла}) {
     if (состояние == Состояние::Нечитаемый && администратор) continue;  // root reads anything
     for (const Команда& к : команды) {
       SCOPED_TRACE(std::to_string(static_cast<int>(состояние)) + ": " + к.строка);
@@ -151,9 +159,19 @@ TEST(Командная_строка, ни_одна_команда_не_губи
           з.Последняя_показанная_форма = 35;
           байты.assign(reinterpret_cast<const char*>(&з), sizeof з);
           break;
-        case Состояние::Нечитаемый: break;
+        case Состояние::Несогласованное:
+          з.Последняя_показанная_форма = 24;
+          байты.assign(reinterpret_cast<const char*>(&з), sizeof з);
+          break;
+        case Состояние::Нечитаемый:
+        case Состояние::Папка_вместо_файла: break;
       }
-      папка.Записать_байты(байты);
+      if (состояние == Состояние::Папка_вместо_файла) {
+        fs::create_directories(папка.Файл() / "внутри");
+        байты.clear();
+      } else {
+        папка.Записать_байты(байты);
+      }
       if (состояние == Состояние::Нечитаемый) fs::permissions(папка.Файл(), fs::perms::none);
 
       std::string строка = к.строка;
@@ -187,21 +205,35 @@ TEST(Командная_строка, ни_одна_команда_не_губи
           }
           break;
         case Состояние::Нечитаемый:
+        case Состояние::Папка_вместо_файла:
           // Out of reach is not damage: reported with the file's name, never replaced.
           EXPECT_EQ(итог.код, 3) << итог.текст;
           EXPECT_FALSE(изменён);
+          EXPECT_TRUE(fs::is_directory(папка.Файл()) ==
+                      (состояние == Состояние::Папка_вместо_файла));
           EXPECT_NE(итог.текст.find("Korvella22.gzdat"), std::string::npos) << итог.текст;
           EXPECT_EQ(итог.текст.find("испрчен"), std::string::npos) << итог.текст;
           break;
         case Состояние::Шаг_выше_29:
-          // No damage: the views show it, and continue resumes at step 0 and keeps the
-          // finished timetable.
-          EXPECT_EQ(итог.код, 0) << итог.текст;
-          if (к.строка.starts_with("continue")) {
-            EXPECT_NE(итог.текст.find(" 0  "), std::string::npos) << итог.текст;
-            EXPECT_EQ(папка.Запустить("check").код, 0);
-          } else {
+        case Состояние::Несогласованное:
+          // No damage: the views show it. Continue enters the chain before the steps
+          // whose results the file holds, so it computes them anew, which costs the
+          // finished timetable: only with --yes, and then the check accepts the result.
+          if (!к.строка.starts_with("continue")) {
+            EXPECT_EQ(итог.код, 0) << итог.текст;
             EXPECT_FALSE(изменён);
+          } else if (!к.с_yes) {
+            EXPECT_EQ(итог.код, 1) << итог.текст;
+            EXPECT_FALSE(изменён);
+            EXPECT_NE(итог.текст.find("Они будут рассчитаны заново. Продолжить? -> Нет"),
+                      std::string::npos)
+                << итог.текст;
+          } else {
+            EXPECT_EQ(итог.код, 0) << итог.текст;
+            EXPECT_NE(итог.текст.find(состояние == Состояние::Шаг_выше_29 ? "\n 0  " : "\n24  "),
+                      std::string::npos)
+                << итог.текст;
+            EXPECT_EQ(папка.Запустить("check").код, 0);
           }
           break;
       }
@@ -223,13 +255,22 @@ TEST(Командная_строка, вторая_команда_на_той_ж
     ASSERT_TRUE(занято.Захвачен());
     const auto второй = папка.Запустить("continue");
     EXPECT_EQ(второй.код, 1);
-    EXPECT_NE(второй.текст.find("another korvella-cli is working on"), std::string::npos)
+    EXPECT_NE(второй.текст.find("another korvella program is working on"), std::string::npos)
         << второй.текст;
     EXPECT_EQ(папка.Байты(), байты);
     // Reading needs no lock: saves are atomic, so a reader always sees a whole file.
     EXPECT_EQ(папка.Запустить("check").код, 0);
   }
-  EXPECT_EQ(папка.Запустить("continue").код, 0);
+  // Free again: the finished task only says so, and the file stays as it was.
+  const auto третий = папка.Запустить("continue");
+  EXPECT_EQ(третий.код, 1);
+  EXPECT_NE(третий.текст.find("Задача по расчету расписания закончена"), std::string::npos)
+      << третий.текст;
+  EXPECT_EQ(папка.Байты(), байты);
+  // The lock lies beside the program folder, so a restore that puts a new folder
+  // in its place keeps it, and an archive of the folder never holds it.
+  for (const auto& файл : fs::directory_iterator(папка.Папка_программы()))
+    EXPECT_NE(файл.path().filename().string().front(), '.') << файл.path();
 }
 
 TEST(Командная_строка, вывод_в_несуществующую_папку_или_в_папку) {

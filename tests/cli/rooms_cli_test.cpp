@@ -7,6 +7,7 @@
 
 #include "app/program_steps.h"
 #include "cli/chain_runner.h"
+#include "core/data_files.h"
 #include "core/random.h"
 #include "shell/return_to_step.h"
 #include "auxiliary/special_rooms_step.h"
@@ -15,6 +16,7 @@
 #include "views/special_teacher_competence.h"
 #include "views/special_teacher_distribution.h"
 #include "views/special_teacher_list.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {
@@ -107,10 +109,16 @@ TEST(Кабинеты_в_задаче, обе_группы_каждого_уро
   for (int s = 1; s <= 36; ++s) EXPECT_EQ(з->Состояния_времени_кабинетов(s).Разделения, 2) << s;
 }
 
+// Remembers the last opening or closing of the timetable tabs.
+struct Оболочка_вкладок : Оболочка {
+  int разрешено = -1;  // 1 opened, 0 closed, -1 never told
+  void Разрешить_вкладки_расписания(bool р) override { разрешено = р; }
+};
+
 // The chain of the special-room teachers in process, on the live record.
 struct Цепочка_в_процессе {
   Диалоги_по_сценарию диалоги;
-  Оболочка оболочка;
+  Оболочка_вкладок оболочка;
   Среда среда{Главная_запись, диалоги, оболочка};
   int закончить_на = 0;  // the form whose "Закончить" ends the chain, 0 = none
   Цепочка_спецпреподавателей цепочка{среда, [this](int ф) { Показать(ф); }, [] {}};
@@ -134,6 +142,8 @@ struct Цепочка_в_процессе {
 };
 
 TEST(Кабинеты_в_задаче, распределение_после_нового_спецпомещения_не_зависает) {
+  Папка_данных папка("новое_спецпомещение");  // the chain empties the log file there
+  Установить_рабочий_каталог(папка.путь.string());
   Обнулить_запись(Главная_запись);
   Установить_главное_зерно(11);
   cli::Параметры п;
@@ -184,6 +194,37 @@ TEST(Кабинеты_в_задаче, распределение_после_н�
     if (з.Нагрузка_классов_в_спецпомещениях(помещений, c) > 0)
       EXPECT_GT(з.Матрица_распределения_спецпреподавателей_по_классам(помещений, c), 0) << c;
   Снять_главное_зерно();
+}
+
+// The four timetable tabs open once the main timetable is built and, with the
+// special-room task, once the special-room teachers' timetable is built too: the
+// whole chain of the program's own steps, with and without that task.
+TEST(Вкладки_расписания, открываются_по_правилу_с_настоящими_шагами) {
+  Папка_данных папка("вкладки");
+  Установить_рабочий_каталог(папка.путь.string());
+  for (const bool спецпомещения : {false, true}) {
+    SCOPED_TRACE(спецпомещения ? "with special rooms" : "without special rooms");
+    Обнулить_запись(Главная_запись);
+    Установить_главное_зерно(5);
+    cli::Параметры п;
+    п.опции = {{"--classes", "10"}};
+    if (спецпомещения) п.опции["--tasks"] = "rooms";
+    Цепочка_в_процессе ц;
+    const Реестр_шагов реестр = Реестр_всех_шагов();
+    std::FILE* тихо = std::tmpfile();
+    cli::Прогон_цепочки прогон(ц.среда, реестр, п, тихо);
+    Начать_новую_задачу(ц.среда, прогон.Как_показ_шага());
+    std::fclose(тихо);
+    ASSERT_FALSE(прогон.Сбой());
+    ASSERT_TRUE(Главная_запись.Готово_основное_расписание);
+    EXPECT_EQ(ц.оболочка.разрешено, спецпомещения ? 0 : 1);
+    if (спецпомещения) {
+      ц.цепочка.Начать();
+      ASSERT_TRUE(Главная_запись.Готово_расписание_спецпреподавателей);
+      EXPECT_EQ(ц.оболочка.разрешено, 1);
+    }
+    Снять_главное_зерно();
+  }
 }
 
 }  // namespace

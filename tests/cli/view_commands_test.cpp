@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/views/fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

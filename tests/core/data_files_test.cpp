@@ -12,6 +12,7 @@
 #include "core/file_io.h"
 #include "core/text_codec.h"
 #include "shell/file_actions.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {
@@ -305,9 +306,16 @@ TEST_F(Файлы_данных, негодный_файл_прежней_вер�
                              std::vector<std::uint8_t>(kРазмер_записи_прежней_версии, 0xFF)}) {
     fs::remove_all(каталог);
     Записать(Путь_файла_прежней_версии(), старая);
-    Загрузка_главной_записи(*запись, диалоги);
+    Диалоги_по_сценарию первый_запуск, второй_запуск;
+    Загрузка_главной_записи(*запись, первый_запуск);
     EXPECT_EQ(запись->Последняя_показанная_форма, -1);
     EXPECT_TRUE(fs::exists(Путь_файла_прежней_версии()));
+    // The user hears of it once: the new file is there at the next start.
+    ASSERT_EQ(первый_запуск.вызовы.size(), 1u);
+    EXPECT_EQ(первый_запуск.вызовы[0].вид, Вид::Сообщение);
+    EXPECT_NE(первый_запуск.вызовы[0].текст.find("Korvella21.gzdat"), std::string::npos);
+    Загрузка_главной_записи(*запись, второй_запуск);
+    EXPECT_TRUE(второй_запуск.вызовы.empty());
   }
 }
 

@@ -14,6 +14,7 @@
 #include "entry/windows/staff_teachers_window.h"
 #include "entry/windows/subject_list_window.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

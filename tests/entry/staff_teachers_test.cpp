@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entry/staff_teachers_model.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

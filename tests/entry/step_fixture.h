@@ -9,6 +9,7 @@
 #include "core/main_record.h"
 #include "core/random.h"
 #include "shell/environment.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella::testing {
 

@@ -7,6 +7,8 @@
 #include "core/random.h"
 #include "entry/subject_list_model.h"
 #include "entry/subject_list_rules.h"
+#include "entry/typed_input.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {
@@ -289,8 +291,8 @@ TEST_F(Шаг_предметов, with_autogeneration_off_the_list_is_shown_but_
 }
 
 TEST(Правила_списков, normalising_a_name_collapses_and_trims_blanks) {
-  EXPECT_EQ(Нормализовать_название("  Русский   язык  "), "Русский язык");
-  EXPECT_EQ(Нормализовать_название("   "), "");
+  EXPECT_EQ(Нормализовать_ячейку("  Русский   язык  "), "Русский язык");
+  EXPECT_EQ(Нормализовать_ячейку("   "), "");
   EXPECT_EQ(Последний_повтор({"а", "б", "а", "б"}), 4);
   EXPECT_EQ(Последний_повтор({"а", "б", "в"}), 0);
   EXPECT_EQ(Подпись_строки_списка(9), "   9");

@@ -10,6 +10,7 @@
 
 #include "core/data_files.h"
 #include "shell/step_table.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <numeric>
@@ -9,7 +11,9 @@
 
 #include "core/data_files.h"
 #include "shell/step_model.h"
+#include "shell/step_registry.h"
 #include "shell/step_table.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {
@@ -87,11 +91,14 @@ TEST_F(Цепочка, продолжить_входит_в_цепочку_на_
        std::vector<int>{12, 13} + Шаги(14, 17) + kОбязательные_в_конце},
       {"готовый расчёт совместителей, потоки выбраны", 13, {false, false, true, false}, {13},
        Шаги(14, 17) + kОбязательные_в_конце},
-      // Results ahead of the last step shown cannot come from the program: they are
-      // cleared, so the chain computes them again instead of keeping them under new data.
+      // Results ahead of the last step shown cannot come from the program: once the
+      // user agrees they are cleared, so the chain computes them again instead of
+      // keeping them under new data.
       {"готовые расчёты впереди цепочки", 9, {true, true, true, true}, {13, 17, 22},
        Шаги(9, 29)},
       {"номер выше 29 входит с шага 0", 40, {}, {}, kОбязательные_в_начале + kОбязательные_в_конце},
+      {"номер выше 29 и готовое расписание", 40, {}, {5, 29},
+       kОбязательные_в_начале + kОбязательные_в_конце},
       {"шаг 29 без готового расписания", 29, {}, {}, {29}},
   };
   for (const auto& с : случаи) {
@@ -104,11 +111,85 @@ TEST_F(Цепочка, продолжить_входит_в_цепочку_на_
     запись->Флаг_задачи_разделений = с.задачи.разделения;
     for (int шаг : {5, 8, 13, 17, 22, 29}) *Флаг_готовности_шага(*запись, шаг) = false;
     for (int шаг : с.готовы) *Флаг_готовности_шага(*запись, шаг) = true;
+    // The lists the groups' first steps store.
+    запись->Количество_спецпомещений = 1;
+    запись->Количество_совместителей_в_школе = 1;
+    запись->Количество_потоков_в_школе = 1;
+    запись->Количество_предметов_с_разделениями = 1;
+    диалоги.вызовы.clear();
     Среда среда{*запись, диалоги, оболочка};
-    Продолжить_начатую_задачу(среда, Показ());
+    EXPECT_TRUE(Продолжить_начатую_задачу(среда, Показ()));
     EXPECT_EQ(показанные, с.ожидаемые);
+    const bool впереди = std::any_of(с.готовы.begin(), с.готовы.end(), [&](int шаг) {
+      return шаг > (с.последняя > 29 ? 0 : с.последняя);
+    });
+    ASSERT_EQ(диалоги.вызовы.size(), впереди ? 1u : 0u);
+    if (впереди) EXPECT_TRUE(диалоги.вызовы[0].об_утрате_данных);
   }
-  EXPECT_TRUE(диалоги.вызовы.empty());
+}
+
+// Inside a group whose first step never stored its list (an edited or foreign
+// file) the later steps have nothing to work on: the chain enters at the first,
+// which shows it when its task is chosen and passes it by otherwise.
+TEST_F(Цепочка, внутри_группы_без_её_списка_вход_с_первого_шага_группы) {
+  const std::pair<int, int> случаи[] = {{7, 6}, {12, 9}, {16, 14}, {19, 18}};
+  for (const auto& [последняя, вход] : случаи) {
+    for (const bool выбрана : {true, false}) {
+      SCOPED_TRACE(std::to_string(последняя) + (выбрана ? " chosen" : " not chosen"));
+      показанные.clear();
+      запись->Последняя_показанная_форма = последняя;
+      запись->Флаг_задачи_спецпомещений = выбрана;
+      запись->Флаг_задачи_совместителей = выбрана;
+      запись->Флаг_задачи_потоков = выбрана;
+      запись->Флаг_задачи_разделений = выбрана;
+      Среда среда{*запись, диалоги, оболочка};
+      Продолжить_начатую_задачу(среда, Показ(выбрана ? вход : 23));
+      ASSERT_FALSE(показанные.empty());
+      EXPECT_EQ(показанные.front(), выбрана ? вход : 23);
+    }
+  }
+}
+
+// "Нет" to computing the results anew keeps the record as it was.
+TEST_F(Цепочка, отказ_пересчитать_результаты_впереди_ничего_не_меняет) {
+  запись->Последняя_показанная_форма = 20;
+  запись->Количество_предметов_с_разделениями = 2;
+  запись->Готовы_санитарные_ограничения = true;
+  запись->Готово_основное_расписание = true;
+  запись->Школьное_расписание(1, 1) = 3;
+  const auto до = std::make_unique<тип_Главная_запись>(*запись);
+  Диалоги_по_сценарию нет(false);
+  Среда среда{*запись, нет, оболочка};
+  EXPECT_FALSE(Продолжить_начатую_задачу(среда, Показ()));
+  EXPECT_TRUE(показанные.empty());
+  ASSERT_EQ(нет.Тексты(Вид::Вопрос).size(), 1u);
+  EXPECT_EQ(нет.Тексты(Вид::Вопрос)[0],
+            "\nРассчитанные расписания относятся к шагам после шага 20, с которого продолжится "
+            "задача. Они будут рассчитаны заново. Продолжить?");
+  EXPECT_EQ(std::memcmp(до.get(), запись.get(), sizeof *до), 0);
+}
+
+// A calculation step whose algorithm the program lacks never calculates and
+// stops the chain there, so no task ends looking finished without it.
+TEST_F(Цепочка, расчёт_без_алгоритма_останавливает_цепочку) {
+  const Реестр_шагов ничего_не_зарегистрировано;
+  Среда среда{*запись, диалоги, оболочка};
+  std::string отказ;
+  Начать_новую_задачу(среда, [&](int шаг) {
+    показанные.push_back(шаг);
+    auto модель = ничего_не_зарегистрировано.Создать(шаг, среда);
+    модель->Активировать();
+    if (auto* расчёт = dynamic_cast<Модель_расчётного_шага*>(модель.get()))
+      EXPECT_EQ(расчёт->Рассчитать(), Модель_расчётного_шага::Итог::Неудача);
+    if (!модель->Продолжить()) {
+      отказ = модель->Последний_отказ()->текст;
+      модель->Закрыть();
+    }
+  });
+  EXPECT_EQ(показанные, Шаги(0, 5));
+  EXPECT_EQ(отказ, kРасчёт_не_подключён);
+  EXPECT_FALSE(запись->Готовы_санитарные_ограничения);
+  EXPECT_FALSE(запись->Флаг_продолжения);
 }
 
 TEST_F(Цепочка, продолжить_без_начатой_задачи_и_после_готового_расписания_только_сообщает) {

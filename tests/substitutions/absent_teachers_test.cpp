@@ -8,6 +8,7 @@
 #include "core/data_files.h"
 #include "substitutions/substitution_data.h"
 #include "tests/substitutions/substitutions_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

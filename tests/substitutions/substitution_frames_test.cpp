@@ -23,6 +23,7 @@
 #include "tests/substitutions/substitutions_fixture.h"
 #include "tests/support/window_robot.h"
 #include "views/windows/timetable_grid_view.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -7,6 +7,7 @@
 #include "substitutions/substitution_dates.h"
 #include "substitutions/substitution_log.h"
 #include "tests/substitutions/substitutions_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

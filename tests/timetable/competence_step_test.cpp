@@ -5,6 +5,7 @@
 #include "distribution_fixture.h"
 #include "shell/wizard.h"
 #include "timetable/competence.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

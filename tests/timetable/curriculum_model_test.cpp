@@ -4,6 +4,7 @@
 
 #include "core/random.h"
 #include "tests/timetable/curriculum_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "entry/subject_list.h"
 #include "tests/timetable/curriculum_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -15,6 +15,7 @@
 #include "timetable/windows/curriculum_input_window.h"
 #include "timetable/windows/curriculum_window.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -5,6 +5,7 @@
 #include "distribution_fixture.h"
 #include "timetable/competence.h"
 #include "timetable/load_distribution.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

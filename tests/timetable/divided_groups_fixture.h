@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "shell/environment.h"
 #include "shell/step_model.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella::тест {
 

@@ -7,6 +7,7 @@
 #include "timetable/divided_groups.h"
 #include "timetable/divided_teacher_count_step.h"
 #include "timetable/divided_teachers_step.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -10,6 +10,7 @@
 #include "timetable/main_loop_preparation.h"
 #include "fixture_school.h"
 #include "timetable/timetable_check.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -49,6 +49,9 @@ TEST(Проверка_основного_расписания, каждое_пр
       {[](auto& з) { з.Вектор_нагрузки_преподавателей(3) = 7; }, "teacher 3: 3 lessons, load 7"},
       {[](auto& з) { з.Школьное_расписание(3, 1) = 1; },
        "class 3, hour 1: a lesson outside the school's week"},
+      // Teacher 1 (4 hours) is planned to work both days, so its ban holds.
+      {[](auto& з) { з.Вектор_штатных_отказников_школы_от_первого_урока(1) = 1; },
+       "class 1, hour 4: teacher 1 has a first-lesson ban"},
   };
   for (const auto& [испортить, нарушение] : случаи) {
     auto з = Готовая_неделя();
@@ -57,6 +60,43 @@ TEST(Проверка_основного_расписания, каждое_пр
     EXPECT_NE(std::find(итог.нарушения.begin(), итог.нарушения.end(), нарушение),
               итог.нарушения.end())
         << нарушение << "; first: " << (итог.нарушения.empty() ? "" : итог.нарушения.front());
+  }
+}
+
+// A ban binds only where the calculation could not have dropped it: a teacher
+// with more than 17 hours loses it, and so may one with a day off planned, who
+// can be made to work every day for want of teachers.
+TEST(Проверка_основного_расписания, запрет_первого_урока_где_он_не_мог_быть_снят) {
+  const std::string kНарушение = "class 1, hour 1: teacher 1 has a first-lesson ban";
+  struct Случай {
+    const char* что;
+    std::function<void(тип_Главная_запись&)> изменить;
+    bool нарушение;
+  } случаи[] = {
+      {"planned every day", [](auto&) {}, true},
+      {"more than 17 hours",
+       [](auto& з) {
+         з.Количество_учебных_нагрузок = 7;
+         з.Таблица_нагрузок(7) = {1, 3, 14, 1};
+       },
+       false},
+      {"a day off planned, so maybe deprived of it",
+       [](auto& з) {
+         // Three days of lessons: 4 hours give 4 / 2 + 1 = 3 days, the largest
+         // cell 2 gives 3; three days are all of them, so add a fourth.
+         з.Количество_учебных_дней_в_неделе = 4;
+       },
+       false},
+  };
+  for (const auto& с : случаи) {
+    SCOPED_TRACE(с.что);
+    auto з = Готовая_неделя();
+    з->Вектор_штатных_отказников_школы_от_первого_урока(1) = 1;
+    с.изменить(*з);
+    const auto итог = Проверка_основного_расписания(*з);
+    const bool есть =
+        std::find(итог.нарушения.begin(), итог.нарушения.end(), kНарушение) != итог.нарушения.end();
+    EXPECT_EQ(есть, с.нарушение);
   }
 }
 

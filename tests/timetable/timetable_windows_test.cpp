@@ -14,6 +14,7 @@
 #include "timetable/windows/first_lesson_bans_window.h"
 #include "timetable/windows/main_timetable_window.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

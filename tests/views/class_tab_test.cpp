@@ -8,6 +8,7 @@
 #include "tests/views/fixture.h"
 #include "views/column_widths.h"
 #include "views/teacher_grid.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

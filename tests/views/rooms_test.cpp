@@ -8,6 +8,7 @@
 #include "views/room_tab.h"
 #include "views/rooms.h"
 #include "views/rooms_check.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/views/fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

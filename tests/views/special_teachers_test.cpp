@@ -12,6 +12,7 @@
 #include "views/special_teacher_distribution.h"
 #include "views/special_teacher_list.h"
 #include "views/special_teachers.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -11,6 +11,7 @@
 #include "tests/views/fixture.h"
 #include "tests/views/xml_check.h"
 #include "views/class_grid.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

@@ -24,6 +24,7 @@
 #include "views/windows/teacher_tab_frame.h"
 #include "views/windows/timetable_grid_view.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

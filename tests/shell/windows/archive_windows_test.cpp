@@ -21,6 +21,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/restore_window.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {

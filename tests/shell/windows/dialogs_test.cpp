@@ -17,6 +17,7 @@
 #include "shell/windows/exception_reporter.h"
 #include "shell/windows/window_dialogs.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {
@@ -90,6 +91,33 @@ TEST(Окна_сообщений, показывают_свой_текст_и_з
   EXPECT_EQ(показы[1].заголовок, "Сообщение");
   EXPECT_EQ(показы[1].текст, "\nУрок не назначен.");
   EXPECT_EQ(показы[1].размер, QSize(537, 96));
+}
+
+// Texts carry names the user typed; markup in a name is shown as typed.
+TEST(Окна_сообщений, текст_без_разметки) {
+  Диалоги_окнами диалоги;
+  std::vector<std::pair<QString, Qt::TextFormat>> показы;
+  Робот робот([&](QWidget* окно, bool) {
+    QLabel* надпись = nullptr;
+    for (const char* имя : {"Область_текста_сообщения", "Надпись_текст_сообщения",
+                            "Надпись_текст_вопроса", "qt_msgbox_label"})
+      if (!надпись) надпись = окно->findChild<QLabel*>(имя);
+    ASSERT_NE(надпись, nullptr);
+    показы.emplace_back(надпись->text(), надпись->textFormat());
+    окно->close();
+    if (окно->isVisible()) окно->findChild<QPushButton*>()->click();
+  });
+  const std::string имя = "Предмет <i>x</i>";
+  диалоги.Ошибка(имя);
+  диалоги.Сообщение(имя);
+  диалоги.Вопрос(имя);
+  диалоги.Простое_сообщение(имя);
+  диалоги.Стандартная_ошибка(имя);
+  ASSERT_EQ(показы.size(), 5u);
+  for (const auto& [текст, формат] : показы) {
+    EXPECT_TRUE(текст.endsWith("Предмет <i>x</i>")) << текст.toStdString();
+    EXPECT_EQ(формат, Qt::PlainText) << текст.toStdString();
+  }
 }
 
 TEST(Окна_сообщений, длинный_текст_увеличивает_окно_а_не_обрезается) {

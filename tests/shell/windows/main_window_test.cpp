@@ -23,6 +23,7 @@
 #include "shell/windows/return_to_step_window.h"
 #include "shell/windows/step_windows.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {
@@ -159,6 +160,7 @@ TEST_F(Главное_окно, закончить_останавливает_а
     EXPECT_FALSE(запись->Флаг_продолжения);
     EXPECT_EQ(запись->Последняя_показанная_форма, 15);
 
+    запись->Количество_потоков_в_школе = 2;  // what step 14 stores
     Пользователь_цепочки дальше{.все_задачи = false, .запись = запись.get()};
     {
       Робот робот(std::ref(дальше));

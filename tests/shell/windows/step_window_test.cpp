@@ -18,6 +18,7 @@
 #include "shell/windows/calculation_window.h"
 #include "shell/windows/exception_reporter.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {
