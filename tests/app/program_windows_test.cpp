@@ -34,6 +34,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/text_fit.h"
 #include "shell/wizard.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/window_robot.h"
 
 namespace korvella {
