@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,8 +47,11 @@ struct Параметры_перебора {
   std::string задачи;
 };
 
-// False, with the option named on stderr, when an option is unknown.
-inline bool Разобрать_параметры(int argc, char** argv, Параметры_перебора& п) {
+// False, with the option named on stderr, when an option is unknown. A sweep with
+// options of its own takes them through `своё`, which says whether it knew the key.
+inline bool Разобрать_параметры(
+    int argc, char** argv, Параметры_перебора& п,
+    const std::function<bool(const std::string& ключ, const std::string& значение)>& своё = {}) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string ключ = argv[i], значение = argv[i + 1];
     if (ключ == "-s") {
@@ -60,7 +64,7 @@ inline bool Разобрать_параметры(int argc, char** argv, Пар�
       п.режимы = значение;
     } else if (ключ == "-t") {
       п.задачи = значение;
-    } else {
+    } else if (!своё || !своё(ключ, значение)) {
       std::fprintf(stderr, "unknown option %s\n", ключ.c_str());
       return false;
     }

@@ -26,26 +26,13 @@
 #include <vector>
 
 #include "bench/chain_task.h"
+#include "bench/sweep_tools.h"
 #include "cli/check_command.h"
 #include "cli/cli_dialogs.h"
 #include "shell/diagnosis.h"
 
 namespace korvella {
 namespace {
-
-std::vector<std::string> Слова(const std::string& строка) {
-  std::istringstream поток(строка);
-  std::vector<std::string> слова;
-  for (std::string с; поток >> с;) слова.push_back(с);
-  return слова;
-}
-
-double Процентиль(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const auto k = static_cast<std::size_t>(std::max(1.0, std::ceil(p * v.size())));
-  return v[std::min(k, v.size()) - 1];
-}
 
 // A cause without its counters, so that the same cause groups across seeds.
 std::string Без_чисел(const std::string& т) {
@@ -63,7 +50,7 @@ std::string Без_чисел(const std::string& т) {
 struct Прогон {
   bool готово = false;
   double мс = 0;
-  std::string причина;   // "step N: ..." of the first failure
+  std::string причина;        // "step N: ..." of the first failure
   bool без_выходных = false;  // step 29 needed its attempt without days off
   bool диагноз = false;       // the diagnosis named something before a calculation
   std::string первый_диагноз;
@@ -117,28 +104,18 @@ struct Прогон {
 
 int main(int argc, char** argv) {
   using namespace korvella;
-  int первое = 1, последнее = 500;
-  std::string классы = "5 10 17 23 28", режимы = "6x6 5x7",
-              задачи = "rooms,parttime,streams,groups", запреты = "0 112";
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string ключ = argv[i], значение = argv[i + 1];
-    if (ключ == "-s")
-      первое = std::atoi(значение.c_str());
-    else if (ключ == "-n")
-      последнее = std::atoi(значение.c_str());
-    else if (ключ == "-c")
-      классы = значение;
-    else if (ключ == "-m")
-      режимы = значение;
-    else if (ключ == "-t")
-      задачи = значение;
-    else if (ключ == "-b")
-      запреты = значение;
-    else {
-      std::fprintf(stderr, "unknown option %s\n", ключ.c_str());
-      return 2;
-    }
-  }
+  bench::Параметры_перебора перебор;
+  перебор.последнее = 500;
+  перебор.задачи = "rooms,parttime,streams,groups";
+  std::string запреты = "0 112";
+  const auto Запреты = [&](const std::string& ключ, const std::string& значение) {
+    if (ключ != "-b") return false;
+    запреты = значение;
+    return true;
+  };
+  if (!bench::Разобрать_параметры(argc, argv, перебор, Запреты)) return 2;
+  const int первое = перебор.первое, последнее = перебор.последнее;
+  const std::string &классы = перебор.классы, &режимы = перебор.режимы, &задачи = перебор.задачи;
   // The chain's own lines (typed input notes) go nowhere; the tables go to stdout.
   std::FILE* таблица = fdopen(dup(STDOUT_FILENO), "w");
   std::freopen("/dev/null", "w", stdout);
@@ -146,9 +123,9 @@ int main(int argc, char** argv) {
   std::map<std::string, std::vector<std::string>> причины;  // cause → "C mode bans seed"
   std::fprintf(таблица, "%-4s %-4s %5s %5s %8s %5s %8s | %21s | %13s\n", "C", "mode", "bans",
                "runs", "whole%", "fail", "no-off", "whole ms: med / worst", "diag ok/fail");
-  for (const auto& б : Слова(запреты))
-    for (const auto& с : Слова(классы))
-      for (const auto& режим : Слова(режимы)) {
+  for (const auto& б : bench::Слова(запреты))
+    for (const auto& с : bench::Слова(классы))
+      for (const auto& режим : bench::Слова(режимы)) {
         auto п = bench::Параметры_новой_задачи(std::atoi(с.c_str()), режим.c_str(), задачи.c_str());
         if (б != "0") п.опции["--first-lesson-bans"] = б;
         int готово = 0, неудач = 0, без_выходных = 0, диагноз_у_готовых = 0, диагноз_у_неудач = 0;
@@ -174,8 +151,8 @@ int main(int argc, char** argv) {
         const int n = последнее - первое + 1;
         std::fprintf(таблица, "%-4s %-4s %5s %5d %8.2f %5d %8d | %9.1f / %9.1f | %5d / %5d\n",
                      с.c_str(), режим.c_str(), б.c_str(), n, 100.0 * готово / n, неудач,
-                     без_выходных, Процентиль(мс, 0.5), Процентиль(мс, 1.0), диагноз_у_готовых,
-                     диагноз_у_неудач);
+                     без_выходных, bench::Процентиль(мс, 0.5), bench::Процентиль(мс, 1.0),
+                     диагноз_у_готовых, диагноз_у_неудач);
         std::fflush(таблица);
       }
   std::fprintf(таблица, "\nfailures and false alarms by cause (count: first runs)\n");
