@@ -215,6 +215,25 @@ void Архив_со_стрелкой(QPainter& p, double r, bool внутрь) 
   p.drawPolygon(стрелка);
 }
 
+// A waste bin with its lid and ribs: a record is deleted.
+void Корзина(QPainter& p, double r) {
+  const QColor цвет(0xC0, 0x39, 0x2B);
+  QLinearGradient г(r * 0.2, 0, r * 0.8, 0);
+  г.setColorAt(0, цвет.lighter(130));
+  г.setColorAt(1, цвет.darker(115));
+  p.setPen(QPen(цвет.darker(160), r / 30));
+  p.setBrush(г);
+  QPolygonF ведро;
+  ведро << QPointF(r * 0.22, r * 0.3) << QPointF(r * 0.78, r * 0.3) << QPointF(r * 0.7, r * 0.94)
+        << QPointF(r * 0.3, r * 0.94);
+  p.drawPolygon(ведро);
+  p.drawRoundedRect(QRectF(r * 0.14, r * 0.17, r * 0.72, r * 0.1), r * 0.03, r * 0.03);
+  p.drawRoundedRect(QRectF(r * 0.4, r * 0.06, r * 0.2, r * 0.11), r * 0.03, r * 0.03);
+  p.setPen(QPen(Qt::white, r / 16, Qt::SolidLine, Qt::RoundCap));
+  for (double x : {0.37, 0.5, 0.63})
+    p.drawLine(QPointF(r * x, r * 0.4), QPointF(r * (0.5 + (x - 0.5) * 0.85), r * 0.84));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,6 +260,7 @@ int main(int argc, char** argv) {
       {"program.png", 64, Значок_программы},
       {"archive_window.png", 96, [](QPainter& p, double r) { Архив_со_стрелкой(p, r, true); }},
       {"restore_window.png", 96, [](QPainter& p, double r) { Архив_со_стрелкой(p, r, false); }},
+      {"delete.png", 48, Корзина},
   };
   int ошибок = 0;
   for (const auto& к : картинки) {

@@ -417,7 +417,7 @@ void Фрейм_вкладки_расписание_замен::Подтверд
     форма.setObjectName("Форма_удалить_запись");
     форма.setWindowTitle("Удаление записи из журнала замен");
     auto* картинка = new QLabel(&форма);
-    картинка->setPixmap(QPixmap(":/images/question.png"));
+    картинка->setPixmap(QPixmap(":/images/delete.png"));
     auto* да = new QPushButton("Да", &форма);
     auto* нет = new QPushButton("Нет", &форма);
     auto* ряд = new QHBoxLayout;

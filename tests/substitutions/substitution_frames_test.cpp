@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
@@ -21,9 +22,9 @@
 #include "substitutions/substitution_log.h"
 #include "substitutions/windows/substitution_frames.h"
 #include "tests/substitutions/substitutions_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/window_robot.h"
 #include "views/windows/timetable_grid_view.h"
-#include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
 namespace {
@@ -131,6 +132,35 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
   EXPECT_EQ(записи->model()->index(0, 1).data().toString(), "    15.12.2026");
   EXPECT_EQ(записи->model()->index(1, 6).data().toString(), "    замена 1");
   Снимок(*журнал, "log_tab");
+  // The deletion form itself: the number, the delete picture, focus on "Нет",
+  // and "Нет" leaves the log alone.
+  {
+    bool показана = false;
+    test::Робот отказ([&](QWidget* окно, bool впервые) {
+      if (окно->objectName() != "Форма_удалить_запись" || !впервые) return;
+      показана = true;
+      EXPECT_EQ(окно->windowTitle(), "Удаление записи из журнала замен");
+      bool номер = false, картинка = false;
+      for (auto* надпись : окно->findChildren<QLabel*>()) {
+        номер = номер || надпись->text() == "Номер удаляемой записи: 2";
+        картинка =
+            картинка || (!надпись->pixmap().isNull() &&
+                         надпись->pixmap().toImage() == QPixmap(":/images/delete.png").toImage());
+      }
+      EXPECT_TRUE(номер);
+      EXPECT_TRUE(картинка);
+      QPushButton* нет = nullptr;
+      for (auto* кнопка : окно->findChildren<QPushButton*>())
+        if (кнопка->text() == "Нет") нет = кнопка;
+      ASSERT_NE(нет, nullptr);
+      EXPECT_EQ(QApplication::focusWidget(), нет);
+      нет->click();
+    });
+    записи->setCurrentIndex(записи->model()->index(0, 0));
+    журнал->Удалить_запись();
+    EXPECT_TRUE(показана);
+    EXPECT_EQ(Чтение_журнала_замен(Журнал_замен()).size(), 2u);
+  }
   // The newest record goes; the form is answered "Да".
   int спрошено = 0;
   журнал->спросить_об_удалении = [&](int номер) {
