@@ -8,6 +8,7 @@
 #include "core/data_files.h"
 #include "core/random.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella::bench {
 
@@ -17,13 +18,8 @@ void Цепочка_командной_строки(
     const std::function<void(const Модель_шага&, bool продолжено)>& после_шага) {
   static const Реестр_шагов реестр = Реестр_всех_шагов();
   // A new task empties the substitution log, so the files need a folder of their own.
-  static const bool папка = [] {
-    const auto путь = std::filesystem::temp_directory_path() / "korvella_bench";
-    std::filesystem::create_directories(путь);
-    Установить_рабочий_каталог(путь.string());
-    return true;
-  }();
-  (void)папка;
+  static const тест::Временная_папка папка("korvella_bench");
+  Установить_рабочий_каталог(папка.Путь().string());
   Обнулить_запись(з);
   з.Последняя_показанная_форма = -1;
   Диалоги_по_сценарию диалоги;

@@ -60,17 +60,6 @@ std::unique_ptr<тип_Главная_запись> Прочитать_преж�
   return запись;
 }
 
-// Creates the folder and, where missing, the folders above it: the working folder
-// itself may not exist yet on a fresh account (~/.local/share) or for --data-dir.
-void Создать_папку(const fs::path& путь) {
-  std::error_code ошибка;
-  fs::create_directories(путь, ошибка);
-  if (ошибка) {
-    throw std::runtime_error("Не удалось создать папку " + путь.string() + ": " +
-                             ошибка.message());
-  }
-}
-
 void Удалить_файл(const fs::path& путь) {
   std::error_code ошибка;
   fs::remove(путь, ошибка);
@@ -207,15 +196,9 @@ void Сохранение_главной_записи(const тип_Главна�
 
 Итог_проверки_файлов Проверка_наличия_файла_главной_записи(тип_Главная_запись& запись) {
   return Под_охраной("Проверка_наличия_файла_главной_записи", [&] {
-    const fs::path лаборатория = Папка_программы().parent_path();
-    if (!Существует(лаборатория)) {
-      Создать_папку(лаборатория);
-      Создать_папку(Папка_программы());
-      Создание_нового_файла_главной_записи(запись);
-      return Итог_проверки_файлов::Создан_новый;
-    }
+    // The write of a new file makes the folders it needs: the working folder
+    // itself may not exist yet on a fresh account (~/.local/share) or for --data-dir.
     if (!Существует(Папка_программы())) {
-      Создать_папку(Папка_программы());
       Создание_нового_файла_главной_записи(запись);
       return Итог_проверки_файлов::Создан_новый;
     }

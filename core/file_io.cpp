@@ -33,7 +33,22 @@ void Сбросить_папку(const fs::path& папка) {
 
 void Установить_сбой_записи_после(std::optional<std::size_t> байт) { сбой_после = байт; }
 
+void Создать_папку_файла(const fs::path& путь) {
+  const fs::path папка = путь.parent_path();
+  if (папка.empty()) return;
+  std::error_code ошибка;
+  if (fs::is_directory(папка, ошибка)) return;
+  // The folder may have gone while the program ran (cleaned up, a disk
+  // remounted): make it again rather than lose what is being saved.
+  fs::create_directories(папка, ошибка);
+  if (ошибка) {
+    throw std::runtime_error("Не удалось создать папку " + папка.string() + ": " +
+                             ошибка.message());
+  }
+}
+
 void Записать_файл_надёжно(const fs::path& путь, const void* данные, std::size_t размер) {
+  Создать_папку_файла(путь);
   std::string шаблон = путь.string() + ".tmp.XXXXXX";
   const int fd = ::mkostemp(шаблон.data(), O_CLOEXEC);
   const fs::path временный = шаблон;

@@ -9,9 +9,15 @@
 
 namespace korvella {
 
+// Makes the folder of `путь` and the folders above it where they are missing;
+// std::runtime_error naming the folder when it cannot be made (no rights, a file
+// in its place).
+void Создать_папку_файла(const std::filesystem::path& путь);
+
 // Writes the bytes to a temporary file beside `путь` (a name of its own, so two
-// processes never share it), flushes it to the disk and renames it over `путь`. On any failure the old file stays as it was, the
-// temporary file is removed and std::runtime_error is thrown.
+// processes never share it), flushes it to the disk and renames it over `путь`.
+// A missing folder is made first. On any failure the old file stays as it was,
+// the temporary file is removed and std::runtime_error is thrown.
 void Записать_файл_надёжно(const std::filesystem::path& путь, const void* данные,
                            std::size_t размер);
 

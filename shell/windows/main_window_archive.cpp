@@ -2,6 +2,7 @@
 #include "core/archive.h"
 #include "core/data_files.h"
 #include "shell/windows/archive_window.h"
+#include "shell/file_actions.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/restore_window.h"
 
@@ -9,7 +10,7 @@ namespace korvella {
 
 void TГлавная_форма::Архивирование() {
   // The archive takes the data file, so it must hold what is in memory.
-  Сохранение_главной_записи(среда_.запись);
+  if (!Сохранить_задачу(среда_)) return;
   TФорма_архивирование_данных_расписания окно(среда_.диалоги, this, поиск_томов_);
   окно.exec();
 }

@@ -36,6 +36,7 @@
 #include "shell/wizard.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/window_robot.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -59,9 +60,9 @@ std::string Длинное_ФИО(int t) {
 // The finished task, built once through the step models as the command line runs it.
 const тип_Главная_запись& Готовая_задача() {
   static const std::unique_ptr<тип_Главная_запись> запись = [] {
-    const auto папка = std::filesystem::temp_directory_path() / "korvella_program_windows_test";
-    std::filesystem::create_directories(папка);
-    Установить_рабочий_каталог(папка.string());
+    // The task is built once per run, so its folder lives as long as the run.
+    static const тест::Временная_папка папка("korvella_program_windows_test");
+    Установить_рабочий_каталог(папка.Путь().string());
     auto з = std::make_unique<тип_Главная_запись>();
     Обнулить_запись(*з);
     з->Последняя_показанная_форма = -1;

@@ -42,7 +42,7 @@ TEST(Командная_строка, что_принимается_и_что_н
       {{"new", "--seed", "1", "--tasks", "rooms,groups", "--classes", "28", "--mode", "5x7",
         "--yes"},
        ""},
-      {{"--data-dir", "/tmp/x", "show", "teachers"}, ""},
+      {{"--data-dir", "/srv/x", "show", "teachers"}, ""},
       {{"export", "--out", "t.xml"}, ""},
       {{"archive", "--to", "/media/usb", "--folder", "Копия", "--yes"}, ""},
       {{"archive", "--folder", "Копия"}, "archive needs --to DIR"},

@@ -9,6 +9,7 @@
 
 #include "tests/views/fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -56,9 +57,8 @@ TEST(Команды_просмотра, show_печатает_сетку_чер�
 
 TEST(Команды_просмотра, export_пишет_в_указанный_файл_после_санитарных_ограничений) {
   auto з = тест::Малая_школа(6, 6);
-  const fs::path файл =
-      fs::temp_directory_path() / ("korvella_cli_" + std::to_string(::getpid()) + ".xml");
-  fs::remove(файл);
+  const тест::Временная_папка папка("korvella_cli_export");
+  const fs::path файл = папка / "расписание.xml";
   cli::Параметры п;
   п.команда = "export";
   п.опции["--out"] = файл.string();

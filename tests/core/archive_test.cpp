@@ -14,6 +14,7 @@
 #include "core/data_files.h"
 #include "core/file_io.h"
 #include "core/main_record.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -84,10 +85,7 @@ void Собрать(const fs::path& путь, const std::vector<Элемент>&
 class Архив : public ::testing::Test {
  protected:
   void SetUp() override {
-    корень = fs::temp_directory_path() /
-             ("korvella_archive_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(корень);
+    корень = временная_.Путь();
     рабочий = корень / "work";
     том = корень / "volume";
     fs::create_directories(том);
@@ -102,7 +100,6 @@ class Архив : public ::testing::Test {
   }
   void TearDown() override {
     Установить_сбой_записи_после(std::nullopt);
-    fs::remove_all(корень);
   }
 
   fs::path Записать_архив() {
@@ -114,6 +111,7 @@ class Архив : public ::testing::Test {
   // A valid entry of our own data file.
   Элемент Файл_данных() const { return {"ZRB_Lab/ZRB_Korvella_025/Korvella22.gzdat", данные}; }
 
+  тест::Временная_папка временная_{"korvella_archive"};
   fs::path корень, рабочий, том;
   Байты данные;
 };

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/text_codec.h"
 #include "shell/file_actions.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -23,17 +25,13 @@ using Вид = Диалоги_по_сценарию::Вид;
 class Файлы_данных : public ::testing::Test {
  protected:
   void SetUp() override {
-    каталог = fs::temp_directory_path() /
-              ("korvella_files_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(каталог);
+    каталог = временная_.Путь();
     Установить_рабочий_каталог(каталог.string());
     запись = std::make_unique<тип_Главная_запись>();
     Обнулить_запись(*запись);
   }
   void TearDown() override {
     Установить_сбой_записи_после(std::nullopt);
-    fs::remove_all(каталог);
   }
 
   static void Записать(const fs::path& путь, const std::vector<std::uint8_t>& байты) {
@@ -50,6 +48,7 @@ class Файлы_данных : public ::testing::Test {
     return {b, b + sizeof з};
   }
 
+  тест::Временная_папка временная_{"korvella_files"};
   fs::path каталог;
   std::unique_ptr<тип_Главная_запись> запись;
   Диалоги_по_сценарию диалоги;
@@ -400,6 +399,54 @@ TEST_F(Запомненная_копия, дата_копии_в_коротко�
   const std::string дата = Дата_запомненного_файла_главной_записи(*запись);
   ASSERT_EQ(дата.size(), 19u) << дата;  // dd.mm.yyyy hh:mm:ss
   EXPECT_EQ(дата.substr(0, 10), Дата_текстом(Сегодня()));
+}
+
+// The data folder may go while the program runs (cleaned up, a disk remounted):
+// each file the program writes makes it again and is there to read afterwards.
+TEST_F(Файлы_данных, пропавшая_папка_создаётся_заново_при_записи) {
+  Загрузка_главной_записи(*запись, диалоги);
+  запись->Количество_классов_в_школе = 17;
+  const auto буфер = std::make_unique<тип_Главная_запись>();
+  const struct {
+    const char* что;
+    std::function<void()> записать;
+    fs::path файл;
+  } случаи[] = {
+      {"data file", [&] { Сохранение_главной_записи(*запись); }, Путь_файла_главной_записи()},
+      {"remembered copy", [&] { Создать_файл_запомненной_главной_записи(*запись, *буфер); },
+       Путь_запомненного_файла()},
+  };
+  for (const auto& с : случаи) {
+    fs::remove_all(каталог);
+    с.записать();
+    EXPECT_TRUE(fs::exists(с.файл)) << с.что;
+  }
+  fs::remove_all(каталог);
+  Сохранение_главной_записи(*запись);
+  Обнулить_запись(*запись);
+  Загрузка_главной_записи(*запись, диалоги);
+  EXPECT_EQ(запись->Количество_классов_в_школе, 17);
+  EXPECT_TRUE(диалоги.вызовы.empty());
+}
+
+// A folder that cannot be made is a failure of the write, naming the folder; the
+// same write succeeds once the cause is gone.
+TEST_F(Файлы_данных, папку_нельзя_создать_файл_на_её_месте) {
+  Загрузка_главной_записи(*запись, диалоги);
+  fs::remove_all(каталог / "ZRB_Lab");
+  std::ofstream(каталог / "ZRB_Lab") << "не папка";
+  try {
+    Сохранение_главной_записи(*запись);
+    FAIL() << "a file stands where the folder should be";
+  } catch (const Исключение_процедуры& сбой) {
+    EXPECT_EQ(сбой.Имя(), "Сохранение_главной_записи");
+    EXPECT_NE(сбой.Текст().find("Не удалось создать папку " + Папка_программы().string()),
+              std::string::npos)
+        << сбой.Текст();
+  }
+  fs::remove(каталог / "ZRB_Lab");
+  Сохранение_главной_записи(*запись);
+  EXPECT_TRUE(fs::exists(Путь_файла_главной_записи()));
 }
 
 TEST_F(Файлы_данных, журнал_замен_создаётся_пустым_и_очищается) {

@@ -11,6 +11,7 @@
 #include "core/data_files.h"
 #include "shell/step_table.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -40,15 +41,11 @@ class Записывающая_оболочка : public Оболочка {
 class Возврат_к_шагу : public ::testing::Test {
  protected:
   void SetUp() override {
-    каталог = fs::temp_directory_path() /
-              ("korvella_return_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(каталог);
+    каталог = временная_.Путь();
     Установить_рабочий_каталог(каталог.string());
     Проверка_наличия_файла_главной_записи(*запись);
     Проверка_наличия_файла_журнала_замен();
   }
-  void TearDown() override { fs::remove_all(каталог); }
 
   // A finished task with every optional block: every calculation done and
   // every table of theirs holding something.
@@ -80,6 +77,7 @@ class Возврат_к_шагу : public ::testing::Test {
             &з.Расписание_предметов,          &з.Расписание_кабинетов};
   }
 
+  тест::Временная_папка временная_{"korvella_return"};
   fs::path каталог;
   std::unique_ptr<тип_Главная_запись> запись = std::make_unique<тип_Главная_запись>();
   Диалоги_по_сценарию диалоги;

@@ -14,6 +14,7 @@
 #include "shell/step_registry.h"
 #include "shell/step_table.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -39,9 +40,7 @@ struct Задачи {
 class Цепочка : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto каталог = std::filesystem::temp_directory_path() /
-                         ("korvella_wizard_" + std::to_string(::getpid()));
-    Установить_рабочий_каталог(каталог.string());
+    Установить_рабочий_каталог(каталог.Путь().string());
     запись = std::make_unique<тип_Главная_запись>();
     Обнулить_запись(*запись);
     Загрузка_главной_записи(*запись, диалоги);
@@ -62,6 +61,7 @@ class Цепочка : public ::testing::Test {
     };
   }
 
+  тест::Временная_папка каталог{"korvella_wizard"};
   std::unique_ptr<тип_Главная_запись> запись;
   Диалоги_по_сценарию диалоги;
   Оболочка оболочка;

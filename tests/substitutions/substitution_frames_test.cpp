@@ -25,6 +25,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/window_robot.h"
 #include "views/windows/timetable_grid_view.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -44,10 +45,8 @@ QListWidgetItem* Пункт(QListWidget* список, const char* текст) {
 }
 
 TEST(Вкладки_замен, два_отсутствующих_замены_подтверждения_и_журнал) {
-  const fs::path папка =
-      fs::temp_directory_path() / ("korvella_frames_" + std::to_string(::getpid()));
-  fs::remove_all(папка);
-  Установить_рабочий_каталог(папка.string());
+  const тест::Временная_папка папка("korvella_frames");
+  Установить_рабочий_каталог(папка.Путь().string());
   fs::create_directories(Папка_программы());
   Проверка_наличия_файла_журнала_замен();
   auto запись = Школа_для_замен();
@@ -173,7 +172,6 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
   ASSERT_EQ(записи->model()->rowCount(), 1);
   EXPECT_EQ(записи->model()->index(0, 6).data().toString(), "    замена 1");
   EXPECT_EQ(Чтение_журнала_замен(Журнал_замен()).size(), 1u);
-  fs::remove_all(папка);
 }
 
 }  // namespace

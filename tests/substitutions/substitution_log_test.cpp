@@ -10,6 +10,7 @@
 #include "core/dates.h"
 #include "core/file_io.h"
 #include "tests/views/fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -17,17 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Папка_журнала {
-  fs::path папка = fs::temp_directory_path() / ("korvella_log_" + std::to_string(::getpid()));
+  тест::Временная_папка временная{"korvella_log"};
+  fs::path папка = временная.Путь();
   fs::path журнал = папка / "Korvella_gur22.gurdat";
   fs::path второй = папка / "Korvella_gur_new22.gurdat";
-  Папка_журнала() {
-    fs::remove_all(папка);
-    fs::create_directories(папка);
-  }
-  ~Папка_журнала() {
-    Установить_сбой_записи_после(std::nullopt);
-    fs::remove_all(папка);
-  }
+  ~Папка_журнала() { Установить_сбой_записи_после(std::nullopt); }
 };
 
 std::string Байты(const fs::path& путь) {
@@ -103,7 +98,9 @@ TEST(Журнал_замен, нет_файла_и_оборванная_запи
   Папка_журнала п;
   EXPECT_TRUE(Чтение_журнала_замен(п.журнал).empty());
   EXPECT_FALSE(Удаление_записи_журнала_замен(п.журнал, п.второй, 1));
-  // A missing log is created by the first record.
+  // A missing log is created by the first record, and so is its folder when it
+  // went while the program ran.
+  fs::remove_all(п.папка);
   Дописать_в_журнал_замен(п.журнал, Запись(1));
   Дописать_в_журнал_замен(п.журнал, Запись(2));
   // A write cut short leaves a torn record: it is not shown, and the next record

@@ -8,6 +8,7 @@
 #include "substitutions/substitution_log.h"
 #include "tests/substitutions/substitutions_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -20,15 +21,10 @@ struct Замены : ::testing::Test {
   std::unique_ptr<тип_Главная_запись> з = Школа_для_замен();
   Диалоги_по_сценарию диалоги;
   Вкладка_расписание_замен вкладка;
-  fs::path папка = fs::temp_directory_path() / ("korvella_subst_" + std::to_string(::getpid()));
+  тест::Временная_папка папка{"korvella_subst"};
   fs::path журнал = папка / "Korvella_gur22.gurdat";
 
-  void SetUp() override {
-    fs::remove_all(папка);
-    fs::create_directories(папка);
-    Подготовка_списка_всех_преподавателей(*з);
-  }
-  void TearDown() override { fs::remove_all(папка); }
+  void SetUp() override { Подготовка_списка_всех_преподавателей(*з); }
 
   void Отсутствует(Преподаватель п) {
     ASSERT_TRUE(Изменить_отметку_отсутствия(*з, п, true, диалоги));

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "core/main_record.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella::тест {
 
@@ -36,16 +38,9 @@ inline Вывод_программы Запустить_программу(const
 
 // A working folder of its own, removed afterwards.
 struct Папка_данных {
-  std::filesystem::path путь;
-  explicit Папка_данных(const std::string& имя)
-      : путь(std::filesystem::temp_directory_path() /
-             ("korvella_cli_" + имя + "_" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(путь);
-    std::filesystem::create_directories(путь);
-  }
-  ~Папка_данных() { std::filesystem::remove_all(путь); }
-  Папка_данных(const Папка_данных&) = delete;
-  Папка_данных& operator=(const Папка_данных&) = delete;
+  Временная_папка временная;
+  std::filesystem::path путь = временная.Путь();
+  explicit Папка_данных(const std::string& имя) : временная("korvella_cli_" + имя) {}
 
   std::filesystem::path Папка_программы() const { return путь / "ZRB_Lab" / "ZRB_Korvella_025"; }
   std::filesystem::path Файл() const { return Папка_программы() / "Korvella22.gzdat"; }

@@ -9,6 +9,7 @@
 #include "views/column_widths.h"
 #include "views/teacher_grid.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -75,9 +76,8 @@ TEST(Вкладка_классов, поиск_только_после_сани�
 }
 
 TEST(Вкладка_классов, вывод_в_файл_спрашивает_и_пишет_в_документы) {
-  const fs::path папка =
-      fs::temp_directory_path() / ("korvella_views_tab_" + std::to_string(::getpid()));
-  fs::remove_all(папка);
+  const тест::Временная_папка временная("korvella_views_tab");
+  const fs::path папка = временная / "Документы";
   ::setenv("KORVELLA_DOCUMENTS_DIR", папка.c_str(), 1);
   const fs::path файл = папка / fs::path(u8"Расписание классов.xml");
 

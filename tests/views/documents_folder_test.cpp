@@ -1,4 +1,5 @@
 #include "views/documents_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,8 @@ class Переменная_среды {
 };
 
 TEST(Папка_документов, переменная_программы_затем_XDG_затем_Documents) {
-  const fs::path дом = fs::temp_directory_path() / ("korvella_home_" + std::to_string(::getpid()));
-  fs::remove_all(дом);
+  const тест::Временная_папка временная("korvella_home");
+  const fs::path дом = временная.Путь();
   fs::create_directories(дом / "config");
   Переменная_среды home("HOME", дом.c_str());
   Переменная_среды конфиг("XDG_CONFIG_HOME", (дом / "config").c_str());
@@ -52,9 +53,8 @@ TEST(Папка_документов, переменная_программы_з
   std::ofstream(дом / "config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n";
   EXPECT_EQ(Папка_документов(), fs::path("/srv/docs"));
 
-  Переменная_среды задана("KORVELLA_DOCUMENTS_DIR", "/tmp/elsewhere");
-  EXPECT_EQ(Папка_документов(), fs::path("/tmp/elsewhere"));
-  fs::remove_all(дом);
+  Переменная_среды задана("KORVELLA_DOCUMENTS_DIR", "/srv/elsewhere");
+  EXPECT_EQ(Папка_документов(), fs::path("/srv/elsewhere"));
 }
 
 }  // namespace

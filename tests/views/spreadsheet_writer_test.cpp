@@ -12,6 +12,7 @@
 #include "tests/views/xml_check.h"
 #include "views/class_grid.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -167,17 +168,10 @@ TEST(Файл_Excel, амперсанд_и_угловые_скобки_дают_
 class Папка_документов_теста : public ::testing::Test {
  protected:
   void SetUp() override {
-    папка_ = fs::temp_directory_path() /
-             ("korvella_views_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(папка_);
     документы_ = папка_ / "Документы";
     ::setenv("KORVELLA_DOCUMENTS_DIR", документы_.c_str(), 1);
   }
-  void TearDown() override {
-    ::unsetenv("KORVELLA_DOCUMENTS_DIR");
-    fs::remove_all(папка_);
-  }
+  void TearDown() override { ::unsetenv("KORVELLA_DOCUMENTS_DIR"); }
   fs::path Файл() const { return документы_ / fs::path(u8"Расписание классов.xml"); }
   static std::string Прочитать(const fs::path& путь) {
     std::ifstream ф(путь, std::ios::binary);
@@ -186,7 +180,7 @@ class Папка_документов_теста : public ::testing::Test {
     return с.str();
   }
 
-  fs::path папка_;
+  тест::Временная_папка папка_{"korvella_views"};
   fs::path документы_;
 };
 

@@ -22,6 +22,7 @@
 #include "shell/windows/restore_window.h"
 #include "tests/support/window_robot.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -40,10 +41,7 @@ std::vector<std::uint8_t> Прочитать(const fs::path& путь) {
 class Окна_архива : public ::testing::Test {
  protected:
   void SetUp() override {
-    корень = fs::temp_directory_path() /
-             ("korvella_archive_windows_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(корень);
+    корень = временная_.Путь();
     том = корень / "флешка";
     fs::create_directories(том);
     Установить_рабочий_каталог((корень / "work").string());
@@ -52,7 +50,6 @@ class Окна_архива : public ::testing::Test {
   }
   void TearDown() override {
     Установить_сбой_записи_после(std::nullopt);
-    fs::remove_all(корень);
   }
 
   std::vector<Том> Тома() const { return {{"/", false}, {том.string(), true}}; }
@@ -104,6 +101,7 @@ class Окна_архива : public ::testing::Test {
     EXPECT_TRUE(нажато);
   }
 
+  тест::Временная_папка временная_{"korvella_archive_windows"};
   fs::path корень, том;
   std::unique_ptr<тип_Главная_запись> запись = std::make_unique<тип_Главная_запись>();
   Диалоги_по_сценарию диалоги;

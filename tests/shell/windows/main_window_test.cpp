@@ -24,6 +24,7 @@
 #include "shell/windows/step_windows.h"
 #include "tests/support/window_robot.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -55,10 +56,7 @@ class Расчёт_без_работы : public Модель_расчётног�
 class Главное_окно : public ::testing::Test {
  protected:
   void SetUp() override {
-    каталог = fs::temp_directory_path() /
-              ("korvella_main_window_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(каталог);
+    каталог = временная_.Путь();
     Установить_рабочий_каталог(каталог.string());
     окно = std::make_unique<TГлавная_форма>(*запись, диалоги);
     окна_шагов = std::make_unique<Окна_шагов>(окно->Среда_программы(), реестр, окно.get(),
@@ -69,12 +67,12 @@ class Главное_окно : public ::testing::Test {
   void TearDown() override {
     окна_шагов.reset();
     окно.reset();
-    fs::remove_all(каталог);
   }
 
   Среда& среда() { return окно->Среда_программы(); }
   QString Панель(int номер) { return окно->Панель_строки_состояния(номер)->text(); }
 
+  тест::Временная_папка временная_{"korvella_main_window"};
   fs::path каталог;
   std::unique_ptr<тип_Главная_запись> запись = std::make_unique<тип_Главная_запись>();
   Диалоги_по_сценарию диалоги;
@@ -299,6 +297,56 @@ TEST_F(Главное_окно, данные_загружаются_при_ст�
   EXPECT_TRUE(диалоги.Тексты(Вид::Вопрос).empty());
   EXPECT_EQ(запись->Последняя_показанная_форма, 2);
   EXPECT_EQ(запись->Количество_классов_в_школе, 22);
+}
+
+// Ctrl+S and closing the window after the data folder went: the save makes it
+// again. A folder that cannot be made (a file in its place) is told, the task
+// stays in memory and the window open, and a later save succeeds.
+TEST_F(Главное_окно, сохранение_без_папки_данных) {
+  auto* сохранить = окно->findChild<QAction*>("Действие_сохранить_расписание");
+  ASSERT_NE(сохранить, nullptr);
+  // A task at step 2 in the 5×7 mode, as the loader accepts it.
+  запись->Последняя_показанная_форма = 2;
+  запись->Количество_классов_в_школе = 19;
+  запись->Количество_учебных_дней_в_неделе = 5;
+  запись->Количество_уроков_в_день = 7;
+  окно->show();
+
+  fs::remove_all(каталог);
+  сохранить->trigger();
+  EXPECT_EQ(диалоги.Тексты(Вид::Простое_сообщение),
+            std::vector<std::string>{"Текущее расписание сохранено..."});
+  auto прочитанная = std::make_unique<тип_Главная_запись>();
+  Загрузка_главной_записи(*прочитанная, диалоги);
+  EXPECT_EQ(прочитанная->Количество_классов_в_школе, 19);
+
+  fs::remove_all(каталог);
+  fs::create_directories(каталог);
+  std::ofstream(каталог / "ZRB_Lab") << "не папка";
+  диалоги.вызовы.clear();
+  сохранить->trigger();
+  ASSERT_EQ(диалоги.Тексты(Вид::Ошибка).size(), 1u);
+  EXPECT_TRUE(диалоги.Тексты(Вид::Ошибка)[0].starts_with(
+      "\nРасписание не сохранено: Не удалось создать папку " + Папка_программы().string()))
+      << диалоги.Тексты(Вид::Ошибка)[0];
+  EXPECT_TRUE(диалоги.Тексты(Вид::Простое_сообщение).empty()) << "no word of a save that failed";
+
+  // Closing: the user is asked, "Нет" keeps the window and the task.
+  диалоги.Ответить(false);
+  окно->close();
+  EXPECT_TRUE(окно->isVisible());
+  ASSERT_EQ(диалоги.Тексты(Вид::Вопрос).size(), 1u);
+  EXPECT_TRUE(диалоги.вызовы.back().об_утрате_данных);
+  EXPECT_EQ(запись->Количество_классов_в_школе, 19);
+
+  fs::remove(каталог / "ZRB_Lab");
+  диалоги.вызовы.clear();
+  окно->close();
+  EXPECT_FALSE(окно->isVisible());
+  EXPECT_TRUE(диалоги.Тексты(Вид::Ошибка).empty());
+  Обнулить_запись(*прочитанная);
+  Загрузка_главной_записи(*прочитанная, диалоги);
+  EXPECT_EQ(прочитанная->Количество_классов_в_школе, 19);
 }
 
 TEST_F(Главное_окно, панели_после_загрузки_показывают_загруженное) {
