@@ -1,6 +1,7 @@
 #include "app/print_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -54,8 +55,7 @@ double Дата_записи(const QDate& день) { return QDate(1899, 12, 30)
     return QFileDialog::getSaveFileName(диалог_.get(), "Сохранить в PDF", предложение,
                                         "PDF (*.pdf)");
   };
-  QObject::connect(лист_, &QComboBox::currentIndexChanged, диалог_.get(),
-                   Обработчик([this](int) {
+  QObject::connect(лист_, &QComboBox::currentIndexChanged, диалог_.get(), Обработчик([this](int) {
                      Сменить_лист();
                      Обновить_просмотр();
                    }));
@@ -108,6 +108,7 @@ void Окно_печати::Добавить_панель() {
   школа_->setPlaceholderText("название для заголовка");
   школа_->setMinimumWidth(школа_->fontMetrics().horizontalAdvance("Средняя школа № 1234 имени") +
                           16);
+  школа_->setMaximumWidth(2 * школа_->minimumWidth());
   панель->addWidget(школа_);
   панель->addSeparator();
   pdf_ = панель->addAction("Сохранить в PDF…");
@@ -135,14 +136,15 @@ void Окно_печати::Сменить_лист() {
   }
   действие_кого_->setVisible(кого_->count() > 0);
   действие_даты_->setVisible(лист == Лист_печати::Замены_дня);
-  // Each sheet opens in its own orientation; the preview's buttons change it after.
-  if (Альбомная_ориентация(лист))
+  несколько_->setEnabled(лист != Лист_печати::Замены_дня);
+  // Each sheet opens in its own orientation, set through the preview's own button
+  // so that the button shows it; the user may change it after.
+  if (QAction* кнопка = Кнопка_ориентации(Альбомная_ориентация(лист)))
+    кнопка->trigger();
+  else if (Альбомная_ориентация(лист))
     просмотр_->setLandscapeOrientation();
   else
     просмотр_->setPortraitOrientation();
-  if (QAction* кнопка = Действие_диалога(Альбомная_ориентация(лист) ? "landscapeAction"
-                                                                    : "portraitAction"))
-    кнопка->setChecked(true);
 }
 
 Документ_печати Окно_печати::Документ() const {
@@ -157,10 +159,10 @@ void Окно_печати::Сменить_лист() {
   что.дата = Дата_записи(дата_->date());
   что.школа = школа_->text().trimmed().toStdString();
   const bool нужен_журнал = что.лист == Лист_печати::Замены_дня && !Журнал_замен().empty();
-  return Документ_для_печати(з, что, Сегодня(),
-                             нужен_журнал ? Чтение_журнала_замен(Журнал_замен())
-                                          : std::vector<тип_Запись_журнала_замен>{},
-                             среда_.диалоги);
+  return Документ_для_печати(
+      з, что, Сегодня(),
+      нужен_журнал ? Чтение_журнала_замен(Журнал_замен()) : std::vector<тип_Запись_журнала_замен>{},
+      среда_.диалоги);
 }
 
 void Окно_печати::Запомнить_школу() {
@@ -173,9 +175,14 @@ void Окно_печати::Запомнить_школу() {
 
 void Окно_печати::Обновить_просмотр() { просмотр_->updatePreview(); }
 
-QAction* Окно_печати::Действие_диалога(const char* имя) const {
-  for (QAction* д : диалог_->findChildren<QAction*>())
-    if (д->objectName() == QLatin1String(имя)) return д;
+QAction* Окно_печати::Кнопка_ориентации(bool альбомная) const {
+  // The preview names neither button: they are its one group of two unnamed
+  // checkable actions, portrait first.
+  for (QActionGroup* группа : диалог_->findChildren<QActionGroup*>()) {
+    const auto кнопки = группа->actions();
+    if (кнопки.size() == 2 && кнопки[0]->objectName().isEmpty() && кнопки[0]->isCheckable())
+      return кнопки[альбомная ? 1 : 0];
+  }
   return nullptr;
 }
 

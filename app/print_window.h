@@ -57,7 +57,7 @@ class Окно_печати {
   void Сменить_лист();
   void Запомнить_школу();
   void Обновить_просмотр();
-  QAction* Действие_диалога(const char* имя) const;
+  QAction* Кнопка_ориентации(bool альбомная) const;
 
   Среда& среда_;
   std::unique_ptr<QPrinter> принтер_;

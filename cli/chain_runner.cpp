@@ -131,9 +131,14 @@ void Ввести_с_командной_строки(Модель_шага& мо
   if (auto* преподаватели = dynamic_cast<Модель_списка_преподавателей*>(&модель))
     if (const auto n = п.Число("--teachers")) {
       // Typed and entered: a count outside the step's bounds is refused by its
-      // error window and set to the nearest bound, as for a user.
-      преподаватели->Установить_поле_количества(std::to_string(*n));
-      преподаватели->Ввод_количества();
+      // error window and set to the nearest bound, as for a user; an edit that
+      // takes no input is said so.
+      if (преподаватели->Установить_поле_количества(std::to_string(*n)))
+        преподаватели->Ввод_количества();
+      else
+        std::printf("    [input] %s: \"%lld\" is not accepted, the edit holds \"%s\"\n",
+                    Модель_списка_преподавателей::kПоле, static_cast<long long>(*n),
+                    преподаватели->Поле_количества().c_str());
     }
   if (auto* параметры = dynamic_cast<Модель_базовые_параметры*>(&модель)) {
     if (const auto режим = п.Значение("--mode"))
@@ -177,8 +182,9 @@ int Команда_продолжить(const Параметры& п) { return �
 std::string Проверить_новую_задачу(const Параметры& п) {
   if (const auto классы = п.Число("--classes"); классы && (*классы < 5 || *классы > 28))
     return "--classes takes 5..28";
-  if (const auto n = п.Число("--teachers"); n && (*n < 1 || *n > kМаксимум_преподавателей))
-    return "--teachers takes 1..112";
+  // Step 25's edit holds two digits.
+  if (const auto n = п.Число("--teachers"); n && (*n < 1 || *n > 99))
+    return "--teachers takes 1..99";
   if (const auto режим = п.Значение("--mode"); режим && *режим != "6x6" && *режим != "5x7")
     return "--mode takes 6x6 or 5x7";
   return {};

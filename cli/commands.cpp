@@ -29,7 +29,7 @@ const std::vector<Команда>& Команды() {
         {"--classes", "N", "the class count typed into step 1 (5..28)", Неотрицательное_целое},
         {"--mode", "6x6|5x7", "the school's working mode chosen in step 1", Непустое},
         {"--teachers", "N",
-         "the number of staff teachers typed into step 25 (within the step's bounds)",
+         "the number of staff teachers typed into step 25 (1..99, within the step's bounds)",
          Неотрицательное_целое},
         {"--first-lesson-bans", "N",
          "step 28 bans the first lesson for N staff teachers it allows, drawn by the seed "

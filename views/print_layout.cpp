@@ -12,8 +12,6 @@ constexpr double kПоле_строки_мм = 0.8;  // above and below a cell's
 constexpr double kПромежуток_мм = 4;     // between tables on one page
 constexpr double kПод_заголовком_мм = 1.5;
 constexpr double kПрибавка_заголовка = 3;  // a table's caption is this many points larger
-// Bold text is wider than the model's average character.
-constexpr double kЖирный = 1.1;
 
 double Строка_мм(double размер) { return размер * kВысота_строки * kМиллиметров_в_пункте; }
 double Символ_мм(double размер) { return размер * kШирина_символа * kМиллиметров_в_пункте; }
@@ -31,7 +29,9 @@ std::size_t Самое_длинное_слово(std::string_view текст) {
 }
 
 // Column widths at a text size: the longest word of each first, the rest by weight.
-std::vector<double> Ширины_столбцов(const Таблица_печати& т, double ширина_мм, double размер) {
+// `слова_вмещаются` says whether the longest words fit the page side by side.
+std::vector<double> Ширины_столбцов(const Таблица_печати& т, double ширина_мм, double размер,
+                                    bool& слова_вмещаются) {
   const std::size_t n = т.шапка.size();
   std::vector<double> ширины(n, 0);
   for (std::size_t c = 0; c < n; ++c) {
@@ -48,6 +48,7 @@ std::vector<double> Ширины_столбцов(const Таблица_печа�
     for (std::size_t d = 0; d < n; ++d)
       if (веса[c] > 0 && веса[d] == веса[c]) ширины[c] = std::max(ширины[c], ширины[d]);
   const double занято = std::accumulate(ширины.begin(), ширины.end(), 0.0);
+  слова_вмещаются = занято <= ширина_мм;
   if (занято >= ширина_мм) {
     // Words wider than the page: each column keeps its share, the painter shrinks.
     for (double& ш : ширины) ш *= ширина_мм / занято;
@@ -73,6 +74,7 @@ double Высота_ряда(const std::vector<std::string>& ряд, const std::
 // A table measured at one text size.
 struct Мера_таблицы {
   double размер = 0;
+  bool слова_вмещаются = true;
   std::vector<double> ширины;
   double заголовок = 0;
   double шапка = 0;
@@ -85,11 +87,11 @@ struct Мера_таблицы {
 Мера_таблицы Измерить(const Таблица_печати& т, double ширина_мм, double размер) {
   Мера_таблицы м;
   м.размер = размер;
-  м.ширины = Ширины_столбцов(т, ширина_мм, размер);
+  м.ширины = Ширины_столбцов(т, ширина_мм, размер, м.слова_вмещаются);
   if (!т.заголовок.empty()) {
     const double к = размер + kПрибавка_заголовка;
-    м.заголовок = Строк_текста(т.заголовок, ширина_мм, к * kЖирный) * Строка_мм(к) +
-                  kПод_заголовком_мм;
+    м.заголовок =
+        Строк_текста(т.заголовок, ширина_мм, к * kЖирный) * Строка_мм(к) + kПод_заголовком_мм;
   }
   м.шапка = Высота_ряда(т.шапка, м.ширины, размер, размер * kЖирный);
   for (const auto& ряд : т.строки) м.строки.push_back(Высота_ряда(ряд, м.ширины, размер, размер));
@@ -104,27 +106,30 @@ class Раскладчик {
   }
 
   // A page to itself, at the largest size that fits, rows stretched to the page.
+  // A size at which the longest words fit their columns comes first; then one
+  // at which only the height fits (the painter sets those words smaller).
   void Одна_на_странице(int i) {
     const Таблица_печати& т = д_.таблицы[i];
-    for (double размер = 12; размер >= 7; размер -= 0.5) {
-      Мера_таблицы м = Измерить(т, лист_.ширина_мм, размер);
-      if (м.Высота() > высота_) continue;
-      if (!страницы_.back().куски.empty()) Новая_страница();
-      if (т.растягивать && !м.строки.empty()) {
-        const double прибавка = (высота_ - м.Высота()) / static_cast<double>(м.строки.size());
-        for (double& h : м.строки) h += прибавка;
+    for (bool слова_тоже : {true, false})
+      for (double размер = 12; размер >= 7; размер -= 0.5) {
+        Мера_таблицы м = Измерить(т, лист_.ширина_мм, размер);
+        if (м.Высота() > высота_ || (слова_тоже && !м.слова_вмещаются)) continue;
+        Новая_страница();
+        if (т.растягивать && !м.строки.empty()) {
+          const double прибавка = (высота_ - м.Высота()) / static_cast<double>(м.строки.size());
+          for (double& h : м.строки) h += прибавка;
+        }
+        Положить(i, м, 0, static_cast<int>(м.строки.size()), false);
+        Новая_страница();
+        return;
       }
-      Положить(i, м, 0, static_cast<int>(м.строки.size()), false);
-      Новая_страница();
-      return;
-    }
-    if (!страницы_.back().куски.empty()) Новая_страница();
-    По_страницам(i, Измерить(т, лист_.ширина_мм, 9));
+    Новая_страница();
+    По_страницам(i, Измерить_мельче(т, 9));
     Новая_страница();
   }
 
   void Среди_других(int i) {
-    const Мера_таблицы м = Измерить(д_.таблицы[i], лист_.ширина_мм, 8);
+    const Мера_таблицы м = Измерить_мельче(д_.таблицы[i], 8);
     const double отступ = страницы_.back().куски.empty() ? 0 : kПромежуток_мм;
     if (м.Высота() <= высота_) {
       if (у_ + отступ + м.Высота() > высота_) {
@@ -148,6 +153,13 @@ class Раскладчик {
   }
 
  private:
+  // At `размер`, or smaller (down to 6 points) until the longest words fit.
+  Мера_таблицы Измерить_мельче(const Таблица_печати& т, double размер) const {
+    Мера_таблицы м = Измерить(т, лист_.ширина_мм, размер);
+    while (!м.слова_вмещаются && размер > 6) м = Измерить(т, лист_.ширина_мм, размер -= 0.5);
+    return м;
+  }
+
   void Новая_страница() {
     if (!страницы_.empty() && страницы_.back().куски.empty()) return;
     страницы_.push_back({.заголовок = Заголовок_листа(д_)});

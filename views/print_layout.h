@@ -11,14 +11,16 @@
 // character 0.62 of the size wide, a line 1.25 of it high) and wrapped at blanks,
 // a word longer than the column at any character. Columns first get the width of
 // their longest word and share the rest by their weights. One table a page takes
-// the largest size from 12 to 7 points at which it fits the page and stretches
-// its rows to fill it; several a page are set at 8 points and stacked while they
-// fit. A table taller than a page goes on over the next pages with its header
-// row again. The painter measures with the real font and shrinks a cell's text
-// further when the model was too kind, so the model only has to be close.
+// the largest size from 12 to 7 points at which it fits the page — with its
+// longest words whole if any size allows — and stretches its rows to fill it;
+// several a page are set at 8 points (down to 6 where the longest words need it)
+// and stacked while they fit. A table taller than a page goes on over the next
+// pages with its header row again. The painter measures with the real font and
+// sets a cell's text smaller when the model was too kind, so the model only has
+// to be close.
 //
 // Cost: every cell's text is wrapped once per size tried, O(text) each: at most
-// eleven sizes over the cells of a table.
+// 22 sizes over the cells of a table.
 //
 // Example:
 //   Документ_печати д{.школа = "Школа № 5", .что = "Расписание классов", .дата = "01.09.2025"};
@@ -40,7 +42,7 @@ struct Таблица_печати {
   std::string заголовок;                         // over the table ("5А"); may be empty
   std::vector<std::string> шапка;                // the header row, one text a column
   std::vector<std::vector<std::string>> строки;  // the body, each as wide as the header
-  std::vector<double> веса;  // how the width beyond the longest words is shared
+  std::vector<double> веса;                      // how the width beyond the longest words is shared
   // One table a page: the rows grow to fill the page (a week on a door).
   bool растягивать = true;
 };
@@ -71,6 +73,7 @@ struct Размер_листа {
 // The font model shared with the painter.
 inline constexpr double kМиллиметров_в_пункте = 25.4 / 72.0;
 inline constexpr double kШирина_символа = 0.62;  // of the size
+inline constexpr double kЖирный = 1.15;          // bold is wider by this much
 inline constexpr double kВысота_строки = 1.25;   // of the size
 inline constexpr double kПоле_ячейки_мм = 1.2;   // inside a cell, each side
 inline constexpr double kРазмер_заголовка_листа = 12;
@@ -82,12 +85,12 @@ int Строк_текста(std::string_view текст, double ширина_м�
 
 // One table, or the part of it that lies on one page.
 struct Кусок_таблицы {
-  int таблица = 0;        // index in Документ_печати::таблицы
-  int первая_строка = 0;  // first body row on this page
-  int строк = 0;          // body rows on this page
-  bool продолжение = false;  // the table began on an earlier page
-  double верх_мм = 0;        // top of the caption below the page's title
-  double размер = 0;         // text size, points; the caption is 3 points larger
+  int таблица = 0;                 // index in Документ_печати::таблицы
+  int первая_строка = 0;           // first body row on this page
+  int строк = 0;                   // body rows on this page
+  bool продолжение = false;        // the table began on an earlier page
+  double верх_мм = 0;              // top of the caption below the page's title
+  double размер = 0;               // text size, points; the caption is 3 points larger
   double высота_заголовка_мм = 0;  // 0 when the table has no caption
   double высота_шапки_мм = 0;
   std::vector<double> высоты_строк_мм;  // one a body row on this page

@@ -45,6 +45,7 @@ class TГлавная_форма : public QMainWindow, public Оболочка {
   }
   // The user manual F1 opens (beside the program unless a test says otherwise).
   void Установить_путь_руководства(QString путь) { путь_руководства_ = std::move(путь); }
+  const QString& Путь_руководства() const { return путь_руководства_; }
   // What "Печать…" does on the tab of that index (the print window, made by the
   // composition root that knows every sheet).
   void Установить_печать(std::function<void(int вкладка)> печать) { печать_ = std::move(печать); }

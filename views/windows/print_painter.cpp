@@ -42,29 +42,27 @@ class Холст {
     return {Пиксели(x), Пиксели(y), Пиксели(ширина), Пиксели(высота)};
   }
 
-  // The text wrapped into the rectangle (at blanks, a long word anywhere) at the
-  // largest size from `размер` down that fits, centred vertically.
+  // The text in the rectangle, centred vertically: wrapped at blanks at the
+  // largest size from `размер` down to 0.6 of it that fits; failing that, with
+  // long words broken anywhere, down to the smallest size.
   void Текст(const QRectF& где, const QString& текст, double размер, bool жирный,
              Qt::Alignment выравнивание = Qt::AlignLeft) {
     if (текст.isEmpty()) return;
-    for (double р = размер;; р -= 0.25) {
-      QTextLayout раскладка(текст, Шрифт(р, жирный), &устройство_);
-      QTextOption свойства(выравнивание);
-      свойства.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-      раскладка.setTextOption(свойства);
-      double высота = 0;
-      bool шире = false;
-      раскладка.beginLayout();
-      for (QTextLine строка = раскладка.createLine(); строка.isValid();
-           строка = раскладка.createLine()) {
-        строка.setLineWidth(где.width());
-        строка.setPosition(QPointF(0, высота));
-        высота += строка.height();
-        шире = шире || строка.naturalTextWidth() > где.width() + 0.5;
-      }
-      раскладка.endLayout();
-      const bool вмещается = высота <= где.height() && !шире;
-      if (вмещается || р - 0.25 < kНаименьший_размер) {
+    for (QTextOption::WrapMode перенос :
+         {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+      const double нижний = перенос == QTextOption::WordWrap
+                                ? std::max(kНаименьший_размер, размер * 0.6)
+                                : kНаименьший_размер;
+      for (double р = размер; р >= нижний - 1e-9; р -= 0.25) {
+        QTextLayout раскладка(текст, Шрифт(р, жирный), &устройство_);
+        QTextOption свойства(выравнивание);
+        свойства.setWrapMode(перенос);
+        раскладка.setTextOption(свойства);
+        const double высота = Разложить(раскладка, где.width());
+        const bool вмещается =
+            высота <= где.height() && раскладка.boundingRect().width() <= где.width() + 0.5;
+        const bool последний = перенос != QTextOption::WordWrap && р - 0.25 < нижний;
+        if (!вмещается && !последний) continue;
         if (р < размер) ++итог_.уменьшено;
         if (!вмещается) ++итог_.не_вместилось;
         const double сверху = std::max(0.0, (где.height() - высота) / 2);
@@ -77,6 +75,20 @@ class Холст {
   QPainter& Художник() { return х_; }
 
  private:
+  // Lines of the width one under another; their total height.
+  static double Разложить(QTextLayout& раскладка, double ширина) {
+    double высота = 0;
+    раскладка.beginLayout();
+    for (QTextLine строка = раскладка.createLine(); строка.isValid();
+         строка = раскладка.createLine()) {
+      строка.setLineWidth(ширина);
+      строка.setPosition(QPointF(0, высота));
+      высота += строка.height();
+    }
+    раскладка.endLayout();
+    return высота;
+  }
+
   QPainter& х_;
   QPagedPaintDevice& устройство_;
   Итог_рисования& итог_;
@@ -155,10 +167,9 @@ std::unique_ptr<QGuiApplication> Приложение_для_печати() {
 }
 
 void Настроить_страницу(QPagedPaintDevice& устройство, bool альбомная) {
-  устройство.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                       альбомная ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                       QMarginsF(kПоля_мм, kПоля_мм, kПоля_мм, kПоля_мм),
-                                       QPageLayout::Millimeter));
+  устройство.setPageLayout(QPageLayout(
+      QPageSize(QPageSize::A4), альбомная ? QPageLayout::Landscape : QPageLayout::Portrait,
+      QMarginsF(kПоля_мм, kПоля_мм, kПоля_мм, kПоля_мм), QPageLayout::Millimeter));
 }
 
 Итог_рисования Нарисовать_документ(QPagedPaintDevice& устройство, const Документ_печати& документ,
@@ -222,9 +233,9 @@ std::string Записать_Markdown_PDF(const std::filesystem::path& путь,
   const int страниц = документ.pageCount();
   for (int k = 0; k < страниц; ++k) {
     if (k > 0) pdf.newPage();
-    Страница_печати рамка{.заголовок = заголовок,
-                          .номер = "Страница " + std::to_string(k + 1) + " из " +
-                                   std::to_string(страниц)};
+    Страница_печати рамка{
+        .заголовок = заголовок,
+        .номер = "Страница " + std::to_string(k + 1) + " из " + std::to_string(страниц)};
     Нарисовать_рамку(холст, рамка, область.width(), область.height());
     художник.save();
     художник.translate(текст.left(), текст.top() - k * текст.height());

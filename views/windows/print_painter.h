@@ -26,8 +26,8 @@ void Настроить_страницу(QPagedPaintDevice& устройство
 struct Итог_рисования {
   bool нарисовано = false;  // the device could be painted on (a file could be made)
   int страниц = 0;
-  int уменьшено = 0;        // texts set smaller than the layout's size to fit
-  int не_вместилось = 0;    // texts too long even at the smallest size: drawn over
+  int уменьшено = 0;      // texts set smaller than the layout's size to fit
+  int не_вместилось = 0;  // texts too long even at the smallest size: drawn over
 };
 
 // Lays the document out on the device's page and paints every page.
