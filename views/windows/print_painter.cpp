@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 namespace korvella {
 namespace {
@@ -229,6 +230,14 @@ std::string Записать_Markdown_PDF(const std::filesystem::path& путь,
   документ.documentLayout()->setPaintDevice(&pdf);
   документ.setMarkdown(QString::fromStdString(markdown));
   документ.setDocumentMargin(0);
+  // The text of a table's cells off their lines. (The document measures this in
+  // pixels of 96 to the inch, whatever the device.)
+  for (QTextFrame* рамка : документ.rootFrame()->childFrames())
+    if (auto* таблица = qobject_cast<QTextTable*>(рамка)) {
+      QTextTableFormat вид = таблица->format();
+      вид.setCellPadding(0.8 * 96 / 25.4);
+      таблица->setFormat(вид);
+    }
   документ.setPageSize(текст.size());
   const int страниц = документ.pageCount();
   for (int k = 0; k < страниц; ++k) {
