@@ -1,9 +1,13 @@
 // korvella: the timetable planner's desktop program.
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <exception>
 
+#include "app/print_window.h"
 #include "app/program_steps.h"
 #include "app/program_windows.h"
 #include "core/data_files.h"
@@ -36,6 +40,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("korvella");
   QApplication::setWindowIcon(QIcon(":/images/program.png"));
   Установить_шрифт(приложение);
+  // Qt's own dialogs (the print preview, the file chooser) in Russian.
+  QTranslator перевод_qt;
+  if (перевод_qt.load(QLocale(QLocale::Russian), "qtbase", "_",
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    приложение.installTranslator(&перевод_qt);
 
   Единственный_экземпляр экземпляр;
   if (!экземпляр.Захватить()) {
@@ -66,6 +75,9 @@ int main(int argc, char** argv) {
     Окна_шагов окна_шагов(главная_форма.Среда_программы(), реестр, &главная_форма,
                           Окна_шагов_программы());
     главная_форма.Установить_показ_шага(окна_шагов.Как_показ_шага());
+    главная_форма.Установить_печать([&](int вкладка) {
+      Печать_вкладки(главная_форма.Среда_программы(), вкладка, &главная_форма);
+    });
     главная_форма.showMaximized();
     return приложение.exec();
   } catch (...) {

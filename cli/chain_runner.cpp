@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/text_codec.h"
 #include "entry/base_parameters_step.h"
+#include "entry/staff_teachers_model.h"
 #include "entry/task_list_step.h"
 #include "entry/typed_input.h"
 #include "timetable/first_lesson_bans_step.h"
@@ -127,6 +128,18 @@ void Ввести_с_командной_строки(Модель_шага& мо
     задачи->Отметить(Задача::Потоки, Выбрана("streams"));
     задачи->Отметить(Задача::Разделения, Выбрана("groups"));
   }
+  if (auto* преподаватели = dynamic_cast<Модель_списка_преподавателей*>(&модель))
+    if (const auto n = п.Число("--teachers")) {
+      // Typed and entered: a count outside the step's bounds is refused by its
+      // error window and set to the nearest bound, as for a user; an edit that
+      // takes no input is said so.
+      if (преподаватели->Установить_поле_количества(std::to_string(*n)))
+        преподаватели->Ввод_количества();
+      else
+        std::printf("    [input] %s: \"%lld\" is not accepted, the edit holds \"%s\"\n",
+                    Модель_списка_преподавателей::kПоле, static_cast<long long>(*n),
+                    преподаватели->Поле_количества().c_str());
+    }
   if (auto* параметры = dynamic_cast<Модель_базовые_параметры*>(&модель)) {
     if (const auto режим = п.Значение("--mode"))
       параметры->Выбрать_режим(*режим == "6x6" ? Модель_базовые_параметры::kРежим_6х6
@@ -169,6 +182,9 @@ int Команда_продолжить(const Параметры& п) { return �
 std::string Проверить_новую_задачу(const Параметры& п) {
   if (const auto классы = п.Число("--classes"); классы && (*классы < 5 || *классы > 28))
     return "--classes takes 5..28";
+  // Step 25's edit holds two digits.
+  if (const auto n = п.Число("--teachers"); n && (*n < 1 || *n > 99))
+    return "--teachers takes 1..99";
   if (const auto режим = п.Значение("--mode"); режим && *режим != "6x6" && *режим != "5x7")
     return "--mode takes 6x6 or 5x7";
   return {};

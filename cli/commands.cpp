@@ -4,6 +4,9 @@
 #include "cli/chain_runner.h"
 #include "cli/check_command.h"
 #include "cli/diagnose_command.h"
+#ifdef KORVELLA_PRINT
+#include "cli/print_command.h"
+#endif
 #include "cli/rooms_command.h"
 #include "cli/substitution_commands.h"
 #include "cli/view_commands.h"
@@ -25,6 +28,9 @@ const std::vector<Команда>& Команды() {
          Проверить_задачи},
         {"--classes", "N", "the class count typed into step 1 (5..28)", Неотрицательное_целое},
         {"--mode", "6x6|5x7", "the school's working mode chosen in step 1", Непустое},
+        {"--teachers", "N",
+         "the number of staff teachers typed into step 25 (1..99, within the step's bounds)",
+         Неотрицательное_целое},
         {"--first-lesson-bans", "N",
          "step 28 bans the first lesson for N staff teachers it allows, drawn by the seed "
          "(at most its maximum)",
@@ -82,11 +88,27 @@ const std::vector<Команда>& Команды() {
        "(show substitutions) into the log; print the log, newest first; delete\n"
        "record K of the log (needs --yes)\n",
        Проверить_журнал, Команда_журнал},
-      {"export", "", 0, 0,
+      {"export", "[classes|teachers|rooms]", 0, 1,
        {{"--out", "FILE", "the file to write instead of the Documents folder's", Непустое}, kДа},
-       "write the class timetable as a SpreadsheetML file: FILE, or\n"
-       "\"Расписание классов.xml\" in the Documents folder\n",
-       nullptr, Команда_вывести},
+       "write the class (the default), teacher or room timetable as a SpreadsheetML\n"
+       "file: FILE, or \"Расписание классов.xml\", \"Расписание преподавателей.xml\"\n"
+       "or \"Расписание кабинетов.xml\" in the Documents folder\n",
+       Проверить_вывод, Команда_вывести},
+#ifdef KORVELLA_PRINT
+      {"print", "classes|teachers|rooms|substitutions|day", 1, 1,
+       {{"--class", "N", "print classes: class N alone", Неотрицательное_целое},
+        {"--teacher", "KIND:NUM", "print teachers: this teacher alone (KIND as for absent)"},
+        {"--date", "YYYY-MM-DD", "print day: the day (default today)", Проверить_дату},
+        {"--out", "FILE.pdf", "the PDF file to write", Непустое},
+        {"--orientation", "portrait|landscape",
+         "A4 portrait or landscape (default: landscape, the day portrait)"},
+        {"--several", nullptr, "as many classes or teachers a page as fit (default one a page)"},
+        {"--school", "NAME", "the school in the title line (default the one the print window keeps)"}},
+       "write a sheet of the print window as an A4 PDF: the class, teacher or room\n"
+       "timetable, the substitution timetable, or the day's substitutions from the\n"
+       "substitution tables and the log\n",
+       Проверить_печать, Команда_печать},
+#endif
       {"archive", "", 0, 0,
        {{"--to", "DIR", "the volume or folder the archive goes to", Непустое},
         {"--folder", "NAME", "a folder in DIR, created when missing (one name)"},
@@ -135,9 +157,10 @@ std::string Справка() {
   т +=
       "\n"
       "DIR is the working folder; the files lie in DIR/ZRB_Lab/ZRB_Korvella_025.\n"
-      "Commands that only look at the data (check, diagnose, show, export, log list)\n"
-      "never write, create or delete the data files. A question whose \"Да\" would\n"
-      "delete, replace or overwrite data is answered \"Нет\" unless --yes is given.\n"
+      "Commands that only look at the data (check, diagnose, show, export, print, log\n"
+      "list) never write, create or delete the data files. A question whose \"Да\"\n"
+      "would delete, replace or overwrite data is answered \"Нет\" unless --yes is\n"
+      "given.\n"
       "exit codes: 0 finished, 1 a calculation failed, the chain stopped, a check or\n"
       "            the diagnosis failed or a question was answered \"Нет\", 2 usage,\n"
       "            3 internal failure\n";

@@ -20,7 +20,39 @@
 namespace korvella::cli {
 namespace {
 
-// "KIND:NUM[,KIND:NUM...]"; nullopt when any item is not of that form.
+// Days since 30 December 1899 of a civil date (Howard Hinnant's algorithm).
+double Дата_из_гражданской(int год, int месяц, int день) {
+  год -= месяц <= 2;
+  const int эра = (год >= 0 ? год : год - 399) / 400;
+  const unsigned гэ = static_cast<unsigned>(год - эра * 400);
+  const unsigned днг = (153 * (месяц > 2 ? месяц - 3 : месяц + 9) + 2) / 5 + день - 1;
+  const unsigned доэ = гэ * 365 + гэ / 4 - гэ / 100 + днг;
+  return static_cast<double>(эра * 146097 + static_cast<int>(доэ) - 719468) + 25569.0;
+}
+
+std::string Имя(const тип_Главная_запись& з, Преподаватель п) {
+  return std::to_string(static_cast<int>(п.вид)) + ":" + std::to_string(п.номер) + " " +
+         Имя_преподавателя(з, п);
+}
+
+// The three substitution tabs open only on a finished timetable.
+bool Вкладки_замен_доступны(const тип_Главная_запись& з, const char* команда) {
+  if (Вкладки_расписания_доступны(з)) return true;
+  std::fprintf(stdout, "%s: refused: %s\n", команда,
+               з.Готово_основное_расписание
+                   ? "the special-room teachers' timetable is not built yet (run special-teachers)"
+                   : "the main timetable is not built yet");
+  return false;
+}
+
+void Напечатать_отсутствующих(тип_Главная_запись& з, Диалоги& диалоги, std::FILE* вывод) {
+  auto таблица = std::make_unique<Таблица_выделенных_преподавателей>();
+  таблица->Построение(з, диалоги);
+  Напечатать_таблицу(таблица->Таблица(), вывод);
+}
+
+}  // namespace
+
 std::optional<std::vector<Преподаватель>> Разобрать_преподавателей(const std::string& текст) {
   std::vector<Преподаватель> список;
   std::size_t начало = 0;
@@ -43,16 +75,6 @@ std::optional<std::vector<Преподаватель>> Разобрать_пре
   return список;
 }
 
-// Days since 30 December 1899 of a civil date (Howard Hinnant's algorithm).
-double Дата_из_гражданской(int год, int месяц, int день) {
-  год -= месяц <= 2;
-  const int эра = (год >= 0 ? год : год - 399) / 400;
-  const unsigned гэ = static_cast<unsigned>(год - эра * 400);
-  const unsigned днг = (153 * (месяц > 2 ? месяц - 3 : месяц + 9) + 2) / 5 + день - 1;
-  const unsigned доэ = гэ * 365 + гэ / 4 - гэ / 100 + днг;
-  return static_cast<double>(эра * 146097 + static_cast<int>(доэ) - 719468) + 25569.0;
-}
-
 std::optional<double> Разобрать_дату(const std::string& т) {
   if (т.size() != 10 || т[4] != '-' || т[7] != '-') return std::nullopt;
   for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
@@ -67,32 +89,9 @@ std::optional<double> Разобрать_дату(const std::string& т) {
   return дата;
 }
 
-std::string Имя(const тип_Главная_запись& з, Преподаватель п) {
-  return std::to_string(static_cast<int>(п.вид)) + ":" + std::to_string(п.номер) + " " +
-         Имя_преподавателя(з, п);
-}
-
-// The three substitution tabs open only on a finished timetable.
-bool Вкладки_замен_доступны(const тип_Главная_запись& з, const char* команда) {
-  if (Вкладки_расписания_доступны(з)) return true;
-  std::fprintf(stdout, "%s: refused: %s\n", команда,
-               з.Готово_основное_расписание
-                   ? "the special-room teachers' timetable is not built yet (run special-teachers)"
-                   : "the main timetable is not built yet");
-  return false;
-}
-
-std::filesystem::path Путь_журнала() {
+std::filesystem::path Путь_журнала_замен() {
   return Журнал_замен().empty() ? Папка_программы() / "Korvella_gur22.gurdat" : Журнал_замен();
 }
-
-void Напечатать_отсутствующих(тип_Главная_запись& з, Диалоги& диалоги, std::FILE* вывод) {
-  auto таблица = std::make_unique<Таблица_выделенных_преподавателей>();
-  таблица->Построение(з, диалоги);
-  Напечатать_таблицу(таблица->Таблица(), вывод);
-}
-
-}  // namespace
 
 std::string Проверить_отсутствующих(const Параметры& п) {
   for (const std::string* т : {п.слова.empty() ? nullptr : &п.слова[0],
@@ -251,7 +250,7 @@ int Удалить(const Параметры& п) {
 
 int Список() {
   if (!Прочитать_для_просмотра()) return kНеудача;
-  Напечатать_таблицу(Таблица_журнала_замен(Чтение_журнала_замен(Путь_журнала()), Главная_запись),
+  Напечатать_таблицу(Таблица_журнала_замен(Чтение_журнала_замен(Путь_журнала_замен()), Главная_запись),
                      stdout);
   return kГотово;
 }

@@ -4,13 +4,24 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/options.h"
 #include "core/dialogs.h"
 #include "core/main_record.h"
+#include "views/teacher_grid.h"
 
 namespace korvella::cli {
+
+// "KIND:NUM[,KIND:NUM...]"; nullopt when any item is not of that form.
+std::optional<std::vector<Преподаватель>> Разобрать_преподавателей(const std::string& текст);
+// "YYYY-MM-DD" as a record date; nullopt for anything else or a day the month lacks.
+std::optional<double> Разобрать_дату(const std::string& текст);
+// The substitution log beside the data file.
+std::filesystem::path Путь_журнала_замен();
 
 std::string Проверить_отсутствующих(const Параметры& п);
 std::string Проверить_журнал(const Параметры& п);

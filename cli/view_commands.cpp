@@ -9,6 +9,7 @@
 #include "cli/substitution_commands.h"
 #include "core/data_files.h"
 #include "views/class_tab.h"
+#include "views/room_tab.h"
 #include "views/spreadsheet_writer.h"
 #include "views/teacher_grid.h"
 
@@ -60,21 +61,49 @@ int Показать_вкладку(const тип_Главная_запись& з
   return 0;
 }
 
+std::string Проверить_вывод(const Параметры& п) {
+  if (п.слова.empty()) return {};
+  for (const char* вкладка : {"classes", "teachers", "rooms"})
+    if (п.слова[0] == вкладка) return {};
+  return "export takes one of: classes, teachers, rooms";
+}
+
 int Вывести_в_файл(const тип_Главная_запись& з, const Параметры& п, Диалоги& диалоги,
                    std::FILE* вывод) {
-  const auto вкладка = Вкладка_классов(з);
+  const std::string вкладка = п.слова.empty() ? "classes" : п.слова[0];
+  // The grid as its tab builds it, and whether the tab's button would write it.
+  const Строковая_таблица* таблица = nullptr;
+  const Матрица_раскраски* раскраска = nullptr;
+  const Файл_Excel* файл = &kФайл_классов;
+  bool можно = false;
+  const auto классы = Вкладка_классов(з);
+  auto преподаватели = std::make_unique<Вкладка_расписание_преподавателей>();
+  auto кабинеты = std::make_unique<Вкладка_расписание_кабинетов>();
+  if (вкладка == "classes") {
+    таблица = &классы->Таблица();
+    раскраска = &классы->Сетка().Раскраска();
+    можно = классы->Вывод_в_файл_возможен(з, диалоги);
+  } else if (вкладка == "teachers") {
+    преподаватели->Построение(з, диалоги);
+    таблица = &преподаватели->Таблица();
+    файл = &kФайл_преподавателей;
+    можно = преподаватели->Вывод_в_файл_возможен(диалоги);
+  } else {
+    кабинеты->Заполнение(з);
+    таблица = &кабинеты->Таблица_кабинетов();
+    файл = &kФайл_кабинетов;
+    можно = кабинеты->Вывод_в_файл_возможен(з, диалоги);
+  }
+  if (!можно) return 1;
   const auto выходной_файл = п.Значение("--out");
   if (!выходной_файл) {
-    if (!вкладка->Вывод_в_файл(з, диалоги)) return 1;
-    std::fprintf(вывод, "%s\n", Путь_файла_Excel().string().c_str());
+    if (!Вывод_вкладки_в_файл_Excel(*таблица, раскраска, диалоги, *файл)) return 1;
+    std::fprintf(вывод, "%s\n", Путь_файла_Excel(*файл).string().c_str());
     return 0;
   }
   // An explicit file is the user's own choice: no questions about the Documents
   // folder, but the same precondition as the tool bar's action.
-  if (!вкладка->Вывод_в_файл_возможен(з, диалоги)) return 1;
-  if (!Записать_файл_Excel(*выходной_файл, вкладка->Таблица(), вкладка->Сетка().Раскраска(),
-                           диалоги))
-    return 1;
+  if (!Записать_файл_Excel(*выходной_файл, *таблица, раскраска, диалоги, *файл)) return 1;
   std::fprintf(вывод, "%s\n", выходной_файл->c_str());
   return 0;
 }

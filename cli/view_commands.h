@@ -1,6 +1,6 @@
 // The views of the command-line program: `show classes|teachers|rooms` prints a tab's
-// grid as tab-separated text, `export [--out FILE]` writes the class timetable's
-// spreadsheet. Both read the data file and leave it as it is.
+// grid as tab-separated text, `export [classes|teachers|rooms] [--out FILE]` writes
+// the tab's spreadsheet. Both read the data file and leave it as it is.
 #pragma once
 
 #include <cstdio>
@@ -18,6 +18,9 @@ void Напечатать_таблицу(const Строковая_таблица
 
 // Usage errors of `show` beyond the word count; empty when none.
 std::string Проверить_показ(const Параметры& п);
+
+// Usage errors of `export`: which tab's grid.
+std::string Проверить_вывод(const Параметры& п);
 
 // Runs the command on a loaded record; the dialogs say what the windows would.
 // Returns the exit code.

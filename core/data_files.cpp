@@ -15,6 +15,7 @@
 #include "core/dates.h"
 #include "core/failure.h"
 #include "core/file_io.h"
+#include "core/text.h"
 
 namespace korvella {
 namespace fs = std::filesystem;
@@ -30,6 +31,7 @@ constexpr const char* kЗапомненный_файл = "Korvella_zap22.gzdat";
 constexpr const char* kФайл_прежней_версии = "Korvella21.gzdat";
 constexpr const char* kЖурнал_замен = "Korvella_gur22.gurdat";
 constexpr const char* kВторой_журнал_замен = "Korvella_gur_new22.gurdat";
+constexpr const char* kНазвание_школы = "Korvella_school22.txt";
 
 std::uint8_t* Байты(тип_Главная_запись& з) { return reinterpret_cast<std::uint8_t*>(&з); }
 const std::uint8_t* Байты(const тип_Главная_запись& з) {
@@ -138,9 +140,9 @@ void Копировать_строку(std::uint8_t* куда, const std::uint8_
 
 }  // namespace
 
-const std::array<std::string_view, 5> kФайлы_папки_программы = {
-    kФайл_главной_записи, kЗапомненный_файл, kФайл_прежней_версии, kЖурнал_замен,
-    kВторой_журнал_замен};
+const std::array<std::string_view, 6> kФайлы_папки_программы = {
+    kФайл_главной_записи, kЗапомненный_файл,    kФайл_прежней_версии,
+    kЖурнал_замен,        kВторой_журнал_замен, kНазвание_школы};
 
 void Перенести_прежнюю_запись(const std::uint8_t* старая, тип_Главная_запись& запись) {
   Обнулить_запись(запись);
@@ -187,6 +189,27 @@ fs::path Папка_программы() {
 fs::path Путь_файла_главной_записи() { return Папка_программы() / kФайл_главной_записи; }
 fs::path Путь_запомненного_файла() { return Папка_программы() / kЗапомненный_файл; }
 fs::path Путь_файла_прежней_версии() { return Папка_программы() / kФайл_прежней_версии; }
+fs::path Путь_названия_школы() { return Папка_программы() / kНазвание_школы; }
+
+std::string Название_школы() {
+  std::ifstream файл(Путь_названия_школы(), std::ios::binary);
+  std::string строка;
+  if (!файл || !std::getline(файл, строка)) return {};
+  if (!строка.empty() && строка.back() == '\r') строка.pop_back();
+  return строка;
+}
+
+void Сохранить_название_школы(std::string_view название) {
+  std::string строка(название);
+  for (char& c : строка)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  строка = Удаление_лишних_пробелов(строка);
+  if (!строка.empty() && строка.front() == ' ') строка.erase(0, 1);
+  if (!строка.empty() && строка.back() == ' ') строка.pop_back();
+  if (строка == Название_школы()) return;
+  строка += '\n';
+  Записать_файл_надёжно(Путь_названия_школы(), строка.data(), строка.size());
+}
 
 void Сохранение_главной_записи(const тип_Главная_запись& запись) {
   Под_охраной("Сохранение_главной_записи", [&] {

@@ -1,5 +1,5 @@
 // The data files: the main record's image, the remembered copy, the previous
-// version's file and the substitution log, all in the program folder
+// version's file, the substitution log and the school's name, all in the program folder
 // <working folder>/ZRB_Lab/ZRB_Korvella_025.
 #pragma once
 
@@ -25,11 +25,20 @@ std::filesystem::path Папка_программы();
 std::filesystem::path Путь_файла_главной_записи();     // "Korvella22.gzdat"
 std::filesystem::path Путь_запомненного_файла();        // "Korvella_zap22.gzdat"
 std::filesystem::path Путь_файла_прежней_версии();     // "Korvella21.gzdat"
+std::filesystem::path Путь_названия_школы();           // "Korvella_school22.txt"
 
 constexpr std::size_t kРазмер_записи_прежней_версии = 281'352;
 
 // The names of every file the program keeps in its folder, the data file first.
-extern const std::array<std::string_view, 5> kФайлы_папки_программы;
+extern const std::array<std::string_view, 6> kФайлы_папки_программы;
+
+// The school's name that heads the printed sheets, in a file of its own (the
+// record has no room for it): one line of UTF-8. Empty when none was given or
+// the file cannot be read.
+std::string Название_школы();
+// Stores the name, its blanks tidied; an unchanged name writes nothing. Throws
+// std::runtime_error when the file cannot be written.
+void Сохранить_название_школы(std::string_view название);
 
 void Сохранение_главной_записи(const тип_Главная_запись& запись);
 

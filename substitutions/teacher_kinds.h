@@ -11,12 +11,6 @@
 
 namespace korvella {
 
-struct Преподаватель {
-  Вид_преподавателя вид;
-  int номер;
-  bool operator==(const Преподаватель&) const = default;
-};
-
 constexpr Вид_преподавателя kВиды_преподавателей[] = {
     Вид_преподавателя::Спецпомещений, Вид_преподавателя::Совместитель,
     Вид_преподавателя::Разделений, Вид_преподавателя::Штатный};
@@ -51,6 +45,12 @@ bool Ведёт_урок(const тип_Главная_запись& з, Преп�
 bool Преподаватель_в_данный_день_в_школе(const тип_Главная_запись& з, Преподаватель п, int час);
 // A lesson in any class in that slot.
 bool Занят_в_час(const тип_Главная_запись& з, Преподаватель п, int час);
+
+// What he teaches in a lesson of his and where: the subject (for a divided
+// lesson without its group) and the room's name; empty where the record names
+// none.
+std::string Предмет_урока(const тип_Главная_запись& з, Преподаватель п, const Урок& у);
+std::string Кабинет_урока(const тип_Главная_запись& з, Преподаватель п, const Урок& у);
 
 // D·L, within the tables' 36 slots.
 int Часов_в_неделе(const тип_Главная_запись& з);

@@ -38,6 +38,11 @@ class Вкладка_расписание_кабинетов {
   void Заполнение(const тип_Главная_запись& запись);
   // The room grid again from the record (after a room was given or taken back).
   void Заполнить_сетку_кабинетов(const тип_Главная_запись& запись);
+  // What "Вывод в файл Excel" needs first: the room list saved.
+  bool Вывод_в_файл_возможен(const тип_Главная_запись& запись, Диалоги& диалоги) const;
+  // "Вывод в файл Excel": the room grid to "Расписание кабинетов.xml" in the
+  // Documents folder. True when written.
+  bool Вывод_в_файл(const тип_Главная_запись& запись, Диалоги& диалоги) const;
   // The message of a tab shown without a saved list.
   void Сообщить_о_списке(const тип_Главная_запись& запись, Диалоги& диалоги) const;
 

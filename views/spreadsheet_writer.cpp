@@ -110,12 +110,13 @@ void Добавить_стили(std::vector<std::string>& строки) {
   строки.push_back(" </Styles>");
 }
 
-void Добавить_лист(std::vector<std::string>& строки, int K, int R) {
+void Добавить_лист(std::vector<std::string>& строки, int K, int R, int ширина_первого) {
   строки.push_back(" <Worksheet ss:Name=\"Лист1\">");
   строки.push_back("   <Table ss:ExpandedColumnCount=\"" + std::to_string(K) +
                    "\" ss:ExpandedRowCount=\"" + std::to_string(R) + "\" x:FullColumns=\"1\"");
   строки.push_back("   x:FullRows=\"1\" ss:DefaultRowHeight=\"15\">");
-  строки.push_back("   <Column ss:AutoFitWidth=\"0\" ss:Width=\"30.0\"/>");
+  строки.push_back("   <Column ss:AutoFitWidth=\"0\" ss:Width=\"" + std::to_string(ширина_первого) +
+                   ".0\"/>");
   строки.push_back("   <Column ss:AutoFitWidth=\"0\" ss:Width=\"42.0\"/>");
   строки.push_back("   <Column ss:AutoFitWidth=\"0\" ss:Width=\"210.0\" ss:Span=\"3\"/>");
   строки.push_back("   <Column ss:Index=\"7\" ss:AutoFitWidth=\"0\" ss:Width=\"210.0\"/>");
@@ -123,12 +124,13 @@ void Добавить_лист(std::vector<std::string>& строки, int K, in
     строки.push_back("   <Column ss:Index=\"8\" ss:AutoFitWidth=\"0\" ss:Width=\"210.0\"/>");
 }
 
-// Grid cell (column j - 1, row i - 1) with the fillers of the empty timetable cells.
-std::string Текст_ячейки(const Строковая_таблица& таблица, const Матрица_раскраски& раскраска,
+// Grid cell (column j - 1, row i - 1), with the fillers of the empty timetable
+// cells when the grid has colours.
+std::string Текст_ячейки(const Строковая_таблица& таблица, const Матрица_раскраски* раскраска,
                          int i, int j) {
   std::string текст = таблица.Ячейка(j - 1, i - 1);
-  if (текст.empty() && j >= 3)
-    текст = Код_ячейки(раскраска, j - 1, i - 1) == 1 ? "XXX (Нет урока) XXX" : "--------";
+  if (раскраска && текст.empty() && j >= 3)
+    текст = Код_ячейки(*раскраска, j - 1, i - 1) == 1 ? "XXX (Нет урока) XXX" : "--------";
   return текст;
 }
 
@@ -171,8 +173,8 @@ std::string Экранирование_XML(std::string_view текст) {
 }
 
 std::vector<std::string> Строки_файла_Excel(const Строковая_таблица& таблица,
-                                            const Матрица_раскраски& раскраска,
-                                            std::string_view создан) {
+                                            const Матрица_раскраски* раскраска,
+                                            std::string_view создан, const Файл_Excel& файл) {
   const int R = таблица.Строк();
   const int K = таблица.Столбцов();
   std::vector<std::string> строки;
@@ -181,7 +183,7 @@ std::vector<std::string> Строки_файла_Excel(const Строковая_
   строки.push_back("  <Created>" + std::string(создан) + "</Created>");
   Добавить(строки, kСвойства_и_окно);
   Добавить_стили(строки);
-  Добавить_лист(строки, K, R);
+  Добавить_лист(строки, K, R, файл.ширина_первого_столбца);
   for (int i = 1; i <= R; ++i) {
     строки.push_back("   <Row>");
     for (int j = 1; j <= K; ++j)
@@ -194,7 +196,8 @@ std::vector<std::string> Строки_файла_Excel(const Строковая_
 }
 
 bool Записать_файл_Excel(const std::filesystem::path& путь, const Строковая_таблица& таблица,
-                         const Матрица_раскраски& раскраска, Диалоги& диалоги) {
+                         const Матрица_раскраски* раскраска, Диалоги& диалоги,
+                         const Файл_Excel& файл_excel) {
   return Под_охраной("Вывод_таблицы_в_файл_Excel", [&] {
     // A path the user chose himself may name a folder or lie in a missing one;
     // only an existing file that will not open is the one held by another program.
@@ -218,7 +221,8 @@ bool Записать_файл_Excel(const std::filesystem::path& путь, cons
                      "всего MS Excel. Заново файл не создан!");
       return false;
     }
-    for (const std::string& строка : Строки_файла_Excel(таблица, раскраска, Сейчас_текстом()))
+    for (const std::string& строка :
+         Строки_файла_Excel(таблица, раскраска, Сейчас_текстом(), файл_excel))
       файл << строка << "\r\n";
     файл.close();
     if (!файл) throw std::runtime_error("Ошибка записи в файл " + путь.string());
@@ -226,26 +230,41 @@ bool Записать_файл_Excel(const std::filesystem::path& путь, cons
   });
 }
 
-std::filesystem::path Путь_файла_Excel() {
+std::filesystem::path Путь_файла_Excel(const Файл_Excel& файл) {
   const std::filesystem::path папка = Папка_документов();
   // Without a known folder the name stands at the root, as "\" + name would.
-  return (папка.empty() ? std::filesystem::path("/") : папка) / Путь_из_UTF8(kИмя_файла_Excel);
+  return (папка.empty() ? std::filesystem::path("/") : папка) / Путь_из_UTF8(файл.имя);
 }
 
 bool Вывод_таблицы_в_файл_Excel(const Строковая_таблица& таблица,
-                                const Матрица_раскраски& раскраска, Диалоги& диалоги) {
+                                const Матрица_раскраски* раскраска, Диалоги& диалоги,
+                                const Файл_Excel& файл) {
   return Под_охраной("Вывод_таблицы_в_файл_Excel", [&] {
-    const std::filesystem::path путь = Путь_файла_Excel();
+    const std::filesystem::path путь = Путь_файла_Excel(файл);
     std::error_code ошибка;
     if (std::filesystem::exists(путь, ошибка) &&
-        !диалоги.Вопрос_об_утрате_данных(std::string(kПС) + "Файл с именем:  «" + kИмя_файла_Excel +
+        !диалоги.Вопрос_об_утрате_данных(std::string(kПС) + "Файл с именем:  «" + файл.имя +
                         "» уже существует. Вы хотите создать заново такой файл?"))
       return false;
     // A fresh Linux account may lack the folder; Windows always has it.
     if (const auto папка = Папка_документов(); !папка.empty())
       std::filesystem::create_directories(папка, ошибка);
-    return Записать_файл_Excel(путь, таблица, раскраска, диалоги);
+    return Записать_файл_Excel(путь, таблица, раскраска, диалоги, файл);
   });
+}
+
+bool Вывод_вкладки_в_файл_Excel(const Строковая_таблица& таблица,
+                                const Матрица_раскраски* раскраска, Диалоги& диалоги,
+                                const Файл_Excel& файл) {
+  if (!диалоги.Вопрос(std::string("Будет создан файл с именем:  «") + файл.имя +
+                      "» и помещен в папку «Документы». Вы действительно хотите создать такой "
+                      "файл?"))
+    return false;
+  if (!Вывод_таблицы_в_файл_Excel(таблица, раскраска, диалоги, файл)) return false;
+  // The planner learns where the file went.
+  диалоги.Сообщение(std::string(файл.что) + " записано в файл «" +
+                    Путь_файла_Excel(файл).string() + "».");
+  return true;
 }
 
 }  // namespace korvella

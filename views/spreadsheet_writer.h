@@ -1,7 +1,8 @@
-// The class grid as a SpreadsheetML 2003 workbook ("Расписание классов.xml"):
-// UTF-8 text, one element a line, every line ended by CR LF. Empty timetable
-// cells are written as "XXX (Нет урока) XXX" where the sanitary norms forbid a
-// lesson and as "--------" elsewhere, so the sheet has no holes.
+// A timetable grid as a SpreadsheetML 2003 workbook ("Расписание классов.xml",
+// "Расписание преподавателей.xml", "Расписание кабинетов.xml"): UTF-8 text, one
+// element a line, every line ended by CR LF. In the class grid's file, empty
+// timetable cells are written as "XXX (Нет урока) XXX" where the sanitary norms
+// forbid a lesson and as "--------" elsewhere, so the sheet has no holes.
 #pragma once
 
 #include <filesystem>
@@ -15,28 +16,51 @@
 
 namespace korvella {
 
-inline constexpr const char* kИмя_файла_Excel = "Расписание классов.xml";
+// One of the timetable files: its name in the Documents folder, what it holds
+// (for the message after writing) and the width of its first column, points.
+struct Файл_Excel {
+  const char* имя;
+  const char* что;
+  int ширина_первого_столбца;
+};
+inline constexpr Файл_Excel kФайл_классов{"Расписание классов.xml", "Расписание классов", 30};
+// A teacher's name and load, a room's name need a wider first column.
+inline constexpr Файл_Excel kФайл_преподавателей{"Расписание преподавателей.xml",
+                                                 "Расписание преподавателей", 170};
+inline constexpr Файл_Excel kФайл_кабинетов{"Расписание кабинетов.xml", "Расписание кабинетов",
+                                            100};
 
 // &, < and > as XML entities; characters XML cannot carry are left out.
 std::string Экранирование_XML(std::string_view текст);
 
-// Every line of the file, without line ends; `создан` goes into <Created>.
+// Every line of the file, without line ends; `создан` goes into <Created>. With
+// the class grid's colours (`раскраска`), its empty timetable cells get fillers;
+// without, every cell is written as the grid has it.
 std::vector<std::string> Строки_файла_Excel(const Строковая_таблица& таблица,
-                                            const Матрица_раскраски& раскраска,
-                                            std::string_view создан);
+                                            const Матрица_раскраски* раскраска,
+                                            std::string_view создан,
+                                            const Файл_Excel& файл = kФайл_классов);
 
 // Creates the file at `путь` and writes the grid into it. When the file cannot be
 // created the error window says so and nothing is written (false); a failure
 // while writing goes to the exception reporter.
 bool Записать_файл_Excel(const std::filesystem::path& путь, const Строковая_таблица& таблица,
-                         const Матрица_раскраски& раскраска, Диалоги& диалоги);
+                         const Матрица_раскраски* раскраска, Диалоги& диалоги,
+                         const Файл_Excel& файл = kФайл_классов);
 
-// "Расписание классов.xml" in the Documents folder.
-std::filesystem::path Путь_файла_Excel();
+// The file's name in the Documents folder.
+std::filesystem::path Путь_файла_Excel(const Файл_Excel& файл = kФайл_классов);
 
 // Вывод_таблицы_в_файл_Excel: the file in the Documents folder, asking before it
 // replaces an existing one. True when the file was written.
 bool Вывод_таблицы_в_файл_Excel(const Строковая_таблица& таблица,
-                                const Матрица_раскраски& раскраска, Диалоги& диалоги);
+                                const Матрица_раскраски* раскраска, Диалоги& диалоги,
+                                const Файл_Excel& файл = kФайл_классов);
+
+// A tab's "Вывод в файл Excel" once its precondition holds: asks whether to
+// create the file, writes it and says where it went. True when written.
+bool Вывод_вкладки_в_файл_Excel(const Строковая_таблица& таблица,
+                                const Матрица_раскраски* раскраска, Диалоги& диалоги,
+                                const Файл_Excel& файл);
 
 }  // namespace korvella

@@ -19,6 +19,16 @@ namespace korvella {
 // Teacher kinds, in the order of the sections.
 enum class Вид_преподавателя { Спецпомещений = 1, Совместитель = 2, Разделений = 3, Штатный = 4 };
 
+// A teacher: his kind and his number within it.
+struct Преподаватель {
+  Вид_преподавателя вид;
+  int номер;
+  bool operator==(const Преподаватель&) const = default;
+};
+
+// The name of teacher n of a kind, from his kind's list.
+std::string ФИО_преподавателя(const тип_Главная_запись& з, Вид_преподавателя вид, int n);
+
 // Teachers of a kind as the record counts them (within the list's limit), before
 // the done flags.
 int Количество_преподавателей_вида(const тип_Главная_запись& з, Вид_преподавателя вид);
@@ -51,8 +61,11 @@ class Вкладка_расписание_преподавателей {
   bool Действия_спецпреподавателей_доступны() const { return действия_спецпреподавателей_; }
   bool Вывод_в_файл_доступен() const { return вывод_в_файл_; }
 
-  // Действие_вывод_в_файл_эксель: announced, not provided yet.
-  void Вывод_в_файл_эксель(Диалоги& диалоги) const;
+  // What Действие_вывод_в_файл_эксель needs first: a section in the grid.
+  bool Вывод_в_файл_возможен(Диалоги& диалоги) const;
+  // Действие_вывод_в_файл_эксель: the grid to "Расписание преподавателей.xml" in
+  // the Documents folder. True when written.
+  bool Вывод_в_файл_эксель(Диалоги& диалоги) const;
 
   Подробности_ячейки& Подробности() { return подробности_; }
   void Показать_подробности(Диалоги& диалоги) const { подробности_.Показать(таблица_, диалоги); }

@@ -26,6 +26,9 @@ class Панель_автогенерации;
 class TФорма_возврат_к_шагу;
 class TФорма_о_программе;
 
+// The user manual, installed beside the program.
+inline constexpr const char* kФайл_руководства = "user_manual_zrb_korvella.pdf";
+
 class TГлавная_форма : public QMainWindow, public Оболочка {
  public:
   TГлавная_форма(тип_Главная_запись& запись, Диалоги& диалоги,
@@ -40,6 +43,12 @@ class TГлавная_форма : public QMainWindow, public Оболочка {
   void Установить_открытие_документа(std::function<bool(const QUrl&)> открыть) {
     открыть_документ_ = std::move(открыть);
   }
+  // The user manual F1 opens (beside the program unless a test says otherwise).
+  void Установить_путь_руководства(QString путь) { путь_руководства_ = std::move(путь); }
+  const QString& Путь_руководства() const { return путь_руководства_; }
+  // What "Печать…" does on the tab of that index (the print window, made by the
+  // composition root that knows every sheet).
+  void Установить_печать(std::function<void(int вкладка)> печать) { печать_ = std::move(печать); }
 
   // Clears the class tab, loads the data file, fills the class tab, sets the
   // title and makes the log file ready. Runs once when the window is first
@@ -59,6 +68,7 @@ class TГлавная_форма : public QMainWindow, public Оболочка {
   void Нажатие_Ctrl_V();
   void Переключить_автогенерацию();
   void Показать_руководство();
+  void Печать();
   // "Архивирование расписания" and "Восстановление расписания" (their windows
   // live only while the action runs).
   void Архивирование();
@@ -81,6 +91,7 @@ class TГлавная_форма : public QMainWindow, public Оболочка {
   QAction* Действие_запомнить_расписание() const { return действие_запомнить_; }
   QAction* Действие_архивирование() const { return действие_архивирование_; }
   QAction* Действие_восстановление() const { return действие_восстановление_; }
+  QAction* Действие_печать() const { return действие_печать_; }
   TФорма_возврат_к_шагу& Форма_возврат_к_шагу() const { return *форма_возврата_; }
   TФорма_о_программе& Форма_о_программе() const { return *форма_о_программе_; }
 
@@ -113,6 +124,8 @@ class TГлавная_форма : public QMainWindow, public Оболочка {
   Среда среда_;
   Показ_шага показ_шага_;
   std::function<bool(const QUrl&)> открыть_документ_;
+  QString путь_руководства_;
+  std::function<void(int)> печать_;
   std::function<QString()> выбрать_архив_;
   std::function<std::vector<Том>()> поиск_томов_ = Список_томов;
   Модель_возврата_к_шагу модель_возврата_;
@@ -136,6 +149,7 @@ class TГлавная_форма : public QMainWindow, public Оболочка {
   QAction* действие_вспомнить_ = nullptr;
   QAction* действие_сохранить_ = nullptr;
   QAction* действие_описание_ = nullptr;
+  QAction* действие_печать_ = nullptr;
   QAction* действие_о_программе_ = nullptr;
 
   bool показано_ = false;

@@ -1,6 +1,5 @@
 // The main window's actions, its timer and its services to the logic.
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
@@ -46,16 +45,19 @@ void TГлавная_форма::Переключить_автогенераци
 }
 
 void TГлавная_форма::Показать_руководство() {
-  const QString путь = QDir::current().filePath("user_manual/metodika.pdf");
-  if (!QFileInfo::exists(путь)) {
-    среда_.диалоги.Простое_сообщение("Нет файла: user_manual_zrb_korvella.pdf");
+  if (!QFileInfo::exists(путь_руководства_)) {
+    среда_.диалоги.Простое_сообщение(std::string("Нет файла: ") + kФайл_руководства);
     return;
   }
-  if (!открыть_документ_(QUrl::fromLocalFile(QFileInfo(путь).absoluteFilePath()))) {
+  if (!открыть_документ_(QUrl::fromLocalFile(QFileInfo(путь_руководства_).absoluteFilePath()))) {
     среда_.диалоги.Простое_сообщение(
         "На Вашем компьютере не установлена программа для просмотра pdf-файлов. Установите "
         "бесплатную программу Adobe Reader X.");
   }
+}
+
+void TГлавная_форма::Печать() {
+  if (печать_) печать_(вкладки_->currentIndex());
 }
 
 void TГлавная_форма::При_активации() {

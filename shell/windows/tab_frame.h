@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QAction;
+
 namespace korvella {
 
 class Фрейм_вкладки : public QWidget {
@@ -17,6 +19,8 @@ class Фрейм_вкладки : public QWidget {
   virtual void Разметить_столбцы(int ширина_окна) { (void)ширина_окна; }
   // What gets the focus when the main window is activated (the grid).
   virtual QWidget* Элемент_фокуса() { return this; }
+  // The main window's "Печать…": a frame that prints puts it on its tool bar.
+  virtual void Добавить_действие_печати(QAction* действие) { (void)действие; }
 };
 
 // The class-timetable tab: cleared, then filled layer by layer, each layer only

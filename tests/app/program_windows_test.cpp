@@ -8,11 +8,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -21,11 +24,13 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
+#include "app/print_window.h"
 #include "app/program_steps.h"
 #include "app/program_windows.h"
 #include "cli/chain_runner.h"
@@ -37,6 +42,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/window_robot.h"
 #include "tests/support/temp_folder.h"
+#include "views/print_sheets.h"
 
 namespace korvella {
 namespace {
@@ -244,6 +250,50 @@ TEST(Окна_программы, вкладки_классов_и_препод�
     EXPECT_FALSE(т->horizontalScrollBar()->isVisible()) << где;
     Снимок(&окно, QString("tab_%1").arg(вкладка + 1));
   }
+}
+
+// "Печать…" on the class and teacher tabs opens the print preview of that tab's
+// sheet, every class or teacher a page; a picture of each for a look by eye.
+TEST(Окна_программы, печать_с_вкладки_открывает_просмотр_её_листа) {
+  auto з = std::make_unique<тип_Главная_запись>(Готовая_задача());
+  Сохранение_главной_записи(*з);
+  Диалоги_по_сценарию диалоги;
+  TГлавная_форма окно(*з, диалоги, Создать_фреймы_вкладок);
+  окно.Установить_печать(
+      [&](int вкладка) { Печать_вкладки(окно.Среда_программы(), вкладка, &окно); });
+  окно.resize(1600, 860);
+  окно.show();
+  ASSERT_TRUE(test::Дождаться([&] { return з->Последняя_показанная_форма == 29; }));
+  struct Вкладка {
+    int номер;
+    QString лист;
+    int страниц;
+  } вкладки[] = {{0, "Расписание классов", з->Количество_классов_в_школе},
+                 {1, "Расписание преподавателей",
+                  static_cast<int>(Преподаватели_для_печати(*з).size())}};
+  for (const auto& в : вкладки) {
+    окно.Набор_страниц_главной_формы()->setCurrentIndex(в.номер);
+    QApplication::processEvents();
+    QToolButton* кнопка = nullptr;
+    for (auto* к : окно.Набор_страниц_главной_формы()->currentWidget()->findChildren<QToolButton*>())
+      if (к->defaultAction() == окно.Действие_печать()) кнопка = к;
+    ASSERT_NE(кнопка, nullptr) << "the tab's own \"Печать…\"";
+    QString лист;
+    int страниц = 0;
+    test::Робот робот([&](QWidget* модальное, bool впервые) {
+      auto* просмотр = модальное->findChild<QPrintPreviewWidget*>();
+      if (!впервые || !просмотр) return;
+      лист = модальное->findChild<QComboBox*>("Выбор_листа")->currentText();
+      страниц = просмотр->pageCount();
+      Снимок(модальное, QString("print_preview_tab_%1").arg(в.номер + 1));
+      static_cast<QDialog*>(модальное)->reject();
+    });
+    кнопка->click();
+    EXPECT_EQ(лист, в.лист);
+    EXPECT_EQ(страниц, в.страниц) << лист.toStdString();
+  }
+  // (The teacher tab says its special-room teachers' timetable is not built yet.)
+  EXPECT_TRUE(диалоги.Тексты(Диалоги_по_сценарию::Вид::Ошибка).empty());
 }
 
 // One keyboard rule: Enter in an input control is "Продолжить" unless the control

@@ -53,8 +53,12 @@ TEST(Командная_строка, что_принимается_и_что_н
       {{"frobnicate"}, "unknown command frobnicate"},
       {{"--seed", "3", "new"}, "unknown option --seed before the command"},
       {{"new", "extra"}, "new takes no words"},
+      {{"new", "--teachers", "40"}, ""},
+      {{"new", "--teachers", "100"}, "--teachers takes 1..99"},
       {{"check", "now"}, "check takes no words"},
-      {{"export", "file.xml"}, "export takes no words"},
+      {{"export", "file.xml"}, "export takes one of: classes, teachers, rooms"},
+      {{"export", "teachers", "rooms"}, "export takes [classes|teachers|rooms] (too many words)"},
+      {{"export", "rooms", "--out", "r.xml"}, ""},
       {{"show"}, "show takes classes|teachers"},
       {{"show", "rooms"}, ""},
       {{"show", "rooms", "--count", "3"}, "--count is not an option of show"},
@@ -271,6 +275,25 @@ TEST(Командная_строка, вторая_команда_на_той_ж
   // in its place keeps it, and an archive of the folder never holds it.
   for (const auto& файл : fs::directory_iterator(папка.Папка_программы()))
     EXPECT_NE(файл.path().filename().string().front(), '.') << файл.path();
+}
+
+// --teachers is typed into step 25's count: beyond the step's bounds its error
+// says so and the nearest bound stays; within them the count is the task's.
+TEST(Командная_строка, число_штатных_преподавателей_из_new) {
+  Папка_данных папка("преподаватели");
+  const auto много = папка.Запустить("new --seed 3 --classes 10 --teachers 99");
+  ASSERT_EQ(много.код, 0) << много.текст;
+  const std::string сказано = "[error] Количество преподавателей не может быть больше = ";
+  const auto где = много.текст.find(сказано);
+  ASSERT_NE(где, std::string::npos) << много.текст;
+  const int наибольшее = std::stoi(много.текст.substr(где + сказано.size()));
+  EXPECT_EQ(папка.Прочитать()->Количество_шатных_преподавателей, наибольшее);
+
+  const auto на_одного_меньше = папка.Запустить("new --seed 3 --classes 10 --teachers " +
+                                                std::to_string(наибольшее - 1));
+  ASSERT_EQ(на_одного_меньше.код, 0) << на_одного_меньше.текст;
+  EXPECT_EQ(на_одного_меньше.текст.find("[error]"), std::string::npos) << на_одного_меньше.текст;
+  EXPECT_EQ(папка.Прочитать()->Количество_шатных_преподавателей, наибольшее - 1);
 }
 
 TEST(Командная_строка, вывод_в_несуществующую_папку_или_в_папку) {

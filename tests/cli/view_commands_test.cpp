@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "tests/views/fixture.h"
+#include "tests/views/largest_school.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_folder.h"
 
@@ -81,6 +83,72 @@ TEST(Команды_просмотра, export_пишет_в_указанный_
             std::string::npos);
   EXPECT_TRUE(диалоги.Тексты(Диалоги_по_сценарию::Вид::Вопрос).empty());
   fs::remove(файл);
+}
+
+// The rows of a SpreadsheetML file as a spreadsheet program reads them: each
+// cell's text, unescaped, tab-separated, one line a row.
+std::string Строки_таблицы_из_XML(const std::string& xml) {
+  std::string т;
+  const std::string начало = "<Data ss:Type=\"String\">", конец = "</Data>";
+  std::size_t где = 0;
+  bool первая_в_строке = true;
+  while ((где = xml.find('<', где)) != std::string::npos) {
+    if (xml.compare(где, 6, "</Row>") == 0) {
+      т += "\n";
+      первая_в_строке = true;
+    } else if (xml.compare(где, начало.size(), начало) == 0) {
+      const std::size_t с = где + начало.size();
+      std::string ячейка = xml.substr(с, xml.find(конец, с) - с);
+      for (auto [сущность, знак] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+        for (std::size_t и; (и = ячейка.find(сущность)) != std::string::npos;)
+          ячейка.replace(и, std::string_view(сущность).size(), знак);
+      т += (первая_в_строке ? "" : "\t") + ячейка;
+      первая_в_строке = false;
+    }
+    ++где;
+  }
+  return т;
+}
+
+// The teacher and room spreadsheets hold exactly what `show` prints of the grid,
+// every kind of teacher and every room of the largest school.
+TEST(Команды_просмотра, export_преподавателей_и_кабинетов_совпадает_с_show) {
+  const auto з = тест::Наибольшая_школа();
+  const тест::Временная_папка папка("korvella_cli_export");
+  for (const char* вкладка : {"teachers", "rooms"}) {
+    const fs::path файл = папка / (std::string(вкладка) + ".xml");
+    cli::Параметры п;
+    п.команда = "export";
+    п.слова = {вкладка};
+    п.опции["--out"] = файл.string();
+    Диалоги_по_сценарию диалоги;
+    int код = -1;
+    Вывод_команды([&](std::FILE* ф) { return cli::Вывести_в_файл(*з, п, диалоги, ф); }, код);
+    ASSERT_EQ(код, 0) << вкладка;
+    const std::string показ = Вывод_команды(
+        [&](std::FILE* ф) { return cli::Показать_вкладку(*з, вкладка, диалоги, ф); }, код);
+    std::ifstream ф(файл, std::ios::binary);
+    std::stringstream с;
+    с << ф.rdbuf();
+    EXPECT_EQ(Строки_таблицы_из_XML(с.str()), показ) << вкладка;
+    EXPECT_GT(std::count(показ.begin(), показ.end(), '\n'), 56 * 6) << вкладка;
+    EXPECT_TRUE(диалоги.вызовы.empty());
+  }
+}
+
+TEST(Команды_просмотра, export_преподавателей_и_кабинетов_без_данных_отказывает) {
+  auto з = тест::Малая_школа();
+  for (const char* вкладка : {"teachers", "rooms"}) {
+    cli::Параметры п;
+    п.команда = "export";
+    п.слова = {вкладка};
+    п.опции["--out"] = "/nonexistent/never.xml";
+    Диалоги_по_сценарию диалоги;
+    int код = -1;
+    Вывод_команды([&](std::FILE* ф) { return cli::Вывести_в_файл(*з, п, диалоги, ф); }, код);
+    EXPECT_EQ(код, 1) << вкладка;
+    EXPECT_EQ(диалоги.Тексты(Диалоги_по_сценарию::Вид::Ошибка).size(), 1u) << вкладка;
+  }
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ class Архив : public ::testing::Test {
     Записать(Путь_файла_главной_записи(), данные);
     Записать(Путь_запомненного_файла(), Образ_записи([](auto&) {}));
     Записать(Папка_программы() / "Korvella_gur22.gurdat", Байты(176 * 3, 0x5A));
+    Сохранить_название_школы("Школа № 5");
   }
   void TearDown() override {
     Установить_сбой_записи_после(std::nullopt);
@@ -130,7 +131,7 @@ TEST_F(Архив, восстановление_возвращает_архив�
   const Результат_восстановления итог = Восстановление_данных(архив);
   ASSERT_TRUE(итог.успех) << итог.причина;
   const Снимок после = Снять(Папка_программы());
-  EXPECT_EQ(после.size(), 3u);
+  EXPECT_EQ(после.size(), 4u);
   for (const auto& [имя, байты] : до) EXPECT_TRUE(после.at(имя) == байты) << имя;
   // The remembered copy keeps its date (the recall shows it), to the ZIP's 2 s.
   const auto разница = fs::last_write_time(Путь_запомненного_файла()) - время_копии;
@@ -157,7 +158,8 @@ TEST_F(Архив, архив_называет_файлы_от_рабочей_п
   zip_discard(архив);
   EXPECT_EQ(имена, (std::vector<std::string>{"ZRB_Lab/ZRB_Korvella_025/Korvella22.gzdat",
                                              "ZRB_Lab/ZRB_Korvella_025/Korvella_zap22.gzdat",
-                                             "ZRB_Lab/ZRB_Korvella_025/Korvella_gur22.gurdat"}));
+                                             "ZRB_Lab/ZRB_Korvella_025/Korvella_gur22.gurdat",
+                                             "ZRB_Lab/ZRB_Korvella_025/Korvella_school22.txt"}));
 }
 
 TEST_F(Архив, восстановление_на_машине_без_папки_программы_создаёт_её) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -447,6 +449,23 @@ TEST_F(Файлы_данных, папку_нельзя_создать_файл_
   fs::remove(каталог / "ZRB_Lab");
   Сохранение_главной_записи(*запись);
   EXPECT_TRUE(fs::exists(Путь_файла_главной_записи()));
+}
+
+TEST_F(Файлы_данных, название_школы_в_своём_файле) {
+  EXPECT_EQ(Название_школы(), "");  // none given yet
+  Сохранить_название_школы("  Школа   № 5\t имени\nПушкина ");
+  EXPECT_EQ(Название_школы(), "Школа № 5 имени Пушкина");
+  const fs::path файл = Путь_названия_школы();
+  EXPECT_EQ(файл, Папка_программы() / "Korvella_school22.txt");
+  const std::string текст = "Школа № 5 имени Пушкина\n";
+  EXPECT_EQ(Прочитать(файл), std::vector<std::uint8_t>(текст.begin(), текст.end()));
+  // The same name again writes nothing.
+  const auto раньше = fs::last_write_time(файл) - std::chrono::hours(1);
+  fs::last_write_time(файл, раньше);
+  Сохранить_название_школы("Школа № 5 имени Пушкина");
+  EXPECT_EQ(fs::last_write_time(файл), раньше);
+  Сохранить_название_школы("");
+  EXPECT_EQ(Название_школы(), "");
 }
 
 TEST_F(Файлы_данных, журнал_замен_создаётся_пустым_и_очищается) {

@@ -2,12 +2,17 @@
 // of a lesson, the lesson forms' cases, the room tab's grids and the check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "tests/views/fixture.h"
 #include "views/room_assignment.h"
 #include "views/room_list.h"
 #include "views/room_tab.h"
 #include "views/rooms.h"
 #include "views/rooms_check.h"
+#include "views/spreadsheet_writer.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace korvella {
@@ -339,6 +344,33 @@ TEST(Вкладка_кабинетов, сетки_уроки_в_строках_
   const auto итог = Проверка_расписания_кабинетов(ш.з);
   EXPECT_TRUE(итог.Верно());
   EXPECT_EQ(итог.уроков, 5);
+}
+
+// The room grid as "Расписание кабинетов.xml": cells as the grid has them, no
+// fillers of the class sheet, a first column wide enough for a room's name.
+TEST(Вкладка_кабинетов, вывод_в_Excel_только_с_сохранённым_списком) {
+  Школа ш;
+  Расписание_школы(ш.з);
+  Вкладка_расписание_кабинетов вкладка;
+  вкладка.Построение(ш.з, ш.диалоги);
+  const auto файл = Путь_файла_Excel(kФайл_кабинетов);
+  EXPECT_FALSE(вкладка.Вывод_в_файл(ш.з, ш.диалоги));
+  EXPECT_EQ(ш.диалоги.Тексты(Вид::Ошибка).back(), "\nСписок кабинетов еще не сформирован.");
+  EXPECT_FALSE(std::filesystem::exists(файл));
+
+  Сохранить_список(ш, 5);
+  ASSERT_EQ(Назначение_первых_свободных_кабинетов(ш.среда), 0);
+  вкладка.Построение(ш.з, ш.диалоги);
+  ASSERT_TRUE(вкладка.Вывод_в_файл(ш.з, ш.диалоги));
+  std::ifstream ф(файл, std::ios::binary);
+  const std::string т((std::istreambuf_iterator<char>(ф)), std::istreambuf_iterator<char>());
+  EXPECT_NE(т.find("<Data ss:Type=\"String\">5А, Математика, Иванова И.И.</Data>"), std::string::npos);
+  EXPECT_NE(т.find("<Data ss:Type=\"String\">Кабинет_2</Data>"), std::string::npos);
+  EXPECT_NE(т.find("<Column ss:AutoFitWidth=\"0\" ss:Width=\"100.0\"/>"), std::string::npos);
+  EXPECT_EQ(т.find("--------"), std::string::npos);
+  EXPECT_EQ(ш.диалоги.Тексты(Вид::Сообщение).back(),
+            "Расписание кабинетов записано в файл «" + файл.string() + "».");
+  std::filesystem::remove(файл);
 }
 
 TEST(Проверка_кабинетов, находит_двойное_занятие_расхождение_матрицы_и_урок_без_кабинета) {

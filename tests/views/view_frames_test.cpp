@@ -21,6 +21,7 @@
 #include "views/windows/lesson_windows.h"
 #include "views/windows/room_tab_frame.h"
 #include "views/windows/search_dialog.h"
+#include "views/spreadsheet_writer.h"
 #include "views/windows/teacher_tab_frame.h"
 #include "views/windows/timetable_grid_view.h"
 #include "tests/support/window_robot.h"
@@ -225,8 +226,9 @@ TEST(Фрейм_преподавателей, кнопки_и_цвета_пос�
   EXPECT_EQ(Пиксель(т, 2, 1, QPoint(120, 18)), 0x508114u);
   EXPECT_EQ(Пиксель(т, 3, 1, QPoint(120, 18)), 0xF3B0CFu);
   ф.Действие_вывод_в_файл_эксель()->trigger();
-  EXPECT_EQ(п.диалоги.Тексты(Вид::Простое_сообщение),
-            std::vector<std::string>{"Вывод в файл Excel скоро будет готов..."});
+  EXPECT_EQ(п.диалоги.Тексты(Вид::Сообщение),
+            std::vector<std::string>{"Расписание преподавателей записано в файл «" +
+                                     Путь_файла_Excel(kФайл_преподавателей).string() + "»."});
 }
 
 // Two main lessons in Monday lesson 1 and no room list yet: the grids stay shut

@@ -26,6 +26,7 @@ class Фрейм_вкладки_расписание_классов : public Ф�
   void Обновить() override;
   void Разметить_столбцы(int ширина_окна) override;
   QWidget* Элемент_фокуса() override;
+  void Добавить_действие_печати(QAction* действие) override;
 
   void Очистка_вкладки_расписание_классов() override;
   void Заполнение_разметки() override;

@@ -93,4 +93,11 @@ void Фрейм_вкладки_расписание_преподавателей
 
 QWidget* Фрейм_вкладки_расписание_преподавателей::Элемент_фокуса() { return таблица_; }
 
+void Фрейм_вкладки_расписание_преподавателей::Добавить_действие_печати(QAction* действие) {
+  // Beside the spreadsheet, before the notice that comes and goes.
+  const auto действия = панель_->actions();
+  const int после = действия.indexOf(действие_вывод_) + 1;
+  панель_->insertAction(после < действия.size() ? действия[после] : nullptr, действие);
+}
+
 }  // namespace korvella

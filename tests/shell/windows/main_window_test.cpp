@@ -7,9 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -243,9 +246,10 @@ TEST_F(Главное_окно, новая_задача_снова_включа�
 }
 
 TEST_F(Главное_окно, руководство_пользователя) {
-  const QString прежняя_папка = QDir::currentPath();
-  fs::create_directories(каталог / "user_manual");
-  QDir::setCurrent(QString::fromStdString(каталог.string()));
+  EXPECT_TRUE(окно->findChild<QAction*>("Действие_показать_описание")->shortcut() ==
+              QKeySequence("F1"));
+  const fs::path руководство = каталог / "user_manual_zrb_korvella.pdf";
+  окно->Установить_путь_руководства(QString::fromStdString(руководство.string()));
   bool открыть_удастся = false;
   std::vector<QUrl> открытые;
   окно->Установить_открытие_документа([&](const QUrl& адрес) {
@@ -258,7 +262,7 @@ TEST_F(Главное_окно, руководство_пользователя)
             std::vector<std::string>{"Нет файла: user_manual_zrb_korvella.pdf"});
   EXPECT_TRUE(открытые.empty());
 
-  std::ofstream(каталог / "user_manual" / "metodika.pdf") << "%PDF-1.4";
+  std::ofstream(руководство) << "%PDF-1.4";
   диалоги.вызовы.clear();
   окно->Показать_руководство();
   EXPECT_EQ(
@@ -266,13 +270,42 @@ TEST_F(Главное_окно, руководство_пользователя)
       std::vector<std::string>{"На Вашем компьютере не установлена программа для просмотра "
                                "pdf-файлов. Установите бесплатную программу Adobe Reader X."});
   ASSERT_EQ(открытые.size(), 1u);
-  EXPECT_TRUE(открытые[0].toLocalFile().endsWith("user_manual/metodika.pdf"));
+  EXPECT_EQ(открытые[0].toLocalFile().toStdString(), руководство.string());
 
   диалоги.вызовы.clear();
   открыть_удастся = true;
   окно->Показать_руководство();
   EXPECT_TRUE(диалоги.вызовы.empty());
-  QDir::setCurrent(прежняя_папка);
+}
+
+TEST_F(Главное_окно, руководство_по_умолчанию_рядом_с_программой) {
+  EXPECT_EQ(окно->Путь_руководства(),
+            QDir(QCoreApplication::applicationDirPath()).filePath("user_manual_zrb_korvella.pdf"));
+}
+
+// "Печать…" in the "Файл" menu with Ctrl+Shift+P prints what the current tab
+// shows; Ctrl+P stays "Продолжить начатую задачу".
+TEST_F(Главное_окно, печать_из_меню_по_вкладке) {
+  QAction* печать = окно->Действие_печать();
+  ASSERT_NE(печать, nullptr);
+  EXPECT_EQ(печать->text(), "Печать…");
+  EXPECT_TRUE(печать->shortcut() == QKeySequence("Ctrl+Shift+P"));
+  EXPECT_TRUE(окно->findChild<QAction*>("Действие_продолжить")->shortcut() ==
+              QKeySequence("Ctrl+P"));
+  QMenu* файл = окно->menuBar()->actions().front()->menu();
+  EXPECT_TRUE(файл->actions().contains(печать));
+
+  std::vector<int> вкладки;
+  окно->Установить_печать([&](int вкладка) { вкладки.push_back(вкладка); });
+  окно->show();
+  QApplication::setActiveWindow(окно.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(окно.get()));
+  QTest::keyClick(окно.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  окно->Разрешить_вкладки_расписания(true);
+  окно->Набор_страниц_главной_формы()->setCurrentIndex(4);
+  печать->trigger();
+  EXPECT_EQ(вкладки, (std::vector<int>{0, 4}));
+  окно->hide();
 }
 
 TEST_F(Главное_окно, данные_загружаются_при_старте_и_сохраняются_при_закрытии) {
