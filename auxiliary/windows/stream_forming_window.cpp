@@ -90,6 +90,7 @@ void TФорма_формирование_потоков::Построить_э�
   connect(таблица_, &QTableWidget::currentCellChanged, this,
           Обработчик([this] { таблица_->viewport()->update(); }));
   столбец->addWidget(таблица_, 1);
+  Подключить_буфер_обмена(таблица_, 1, 0);
 
   кнопка_очистить_ = new QPushButton("Очистить", this);
   кнопка_очистить_->setObjectName("Кнопка_очистить");

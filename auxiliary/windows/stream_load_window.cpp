@@ -39,6 +39,7 @@ void TФорма_формирование_нагрузки_потоков::По�
     return принята;
   });
   столбец->addWidget(таблица_, 1);
+  Подключить_буфер_обмена(таблица_, 1, 0);
   resize(
       std::max(таблица_->minimumWidth() + 36, fontMetrics().horizontalAdvance(windowTitle()) + 200),
       400);
