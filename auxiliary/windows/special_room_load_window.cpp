@@ -47,7 +47,6 @@ void TФорма_нагрузка_классов_в_спецпомещениях
   таблица_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   таблица_->horizontalHeader()->setHighlightSections(false);
   таблица_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  таблица_->setSelectionMode(QAbstractItemView::SingleSelection);
   таблица_->setItemDelegate(new Рисование_ячеек(
       таблица_,
       [this](int строка, int с, bool текущая) { return модель().Цвет(строка + 1, с, текущая); }, 2,

@@ -88,7 +88,6 @@ void Окно_списка_имён::Построить_элементы(QWidget
   таблица_->verticalHeader()->setFixedWidth(kШирина_номера);
   таблица_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   таблица_->verticalHeader()->setDefaultSectionSize(22);
-  таблица_->setSelectionMode(QAbstractItemView::SingleSelection);
   таблица_->setItemDelegate(new Рисование_списка(таблица_));
   connect(таблица_, &QTableWidget::itemChanged, this, Обработчик([this](QTableWidgetItem* ячейка) {
             if (!загрузка_) Изменить(ячейка->row() + 1, ячейка->text().toStdString());

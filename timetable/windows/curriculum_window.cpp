@@ -48,7 +48,6 @@ class Рисование_плана : public QStyledItemDelegate {
     : QTableWidget(родитель), модель_(модель) {
   setItemDelegate(new Рисование_плана(модель_, this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setDefaultSectionSize(М::Ширина_столбца(2));

@@ -69,7 +69,6 @@ void TФорма_запреты_на_первый_урок::Построить_�
   таблица_->setColumnCount(Модель_запретов_на_первый_урок::kСтолбцов);
   таблица_->verticalHeader()->hide();
   таблица_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  таблица_->setSelectionMode(QAbstractItemView::NoSelection);
   таблица_->setItemDelegateForColumn(2, new Метка_текущей_строки(таблица_));
   таблица_->installEventFilter(new Ввод_в_таблице(this, таблица_));
   int ширина = 0;
