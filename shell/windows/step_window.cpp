@@ -188,6 +188,7 @@ void Окно_шага::Вставить_из_буфера(QTableView* табл�
   const int до_строки = std::min(куда.строка + static_cast<int>(блок.size()), м->rowCount()) - 1;
   const int до_столбца = std::min(куда.столбец + столбцов, м->columnCount()) - 1;
   if (до_строки < куда.строка || до_столбца < куда.столбец) return;
+  таблица->scrollTo(м->index(до_строки, до_столбца));
   таблица->setCurrentIndex(м->index(куда.строка, куда.столбец));
   таблица->selectionModel()->select(
       QItemSelection(м->index(куда.строка, куда.столбец), м->index(до_строки, до_столбца)),

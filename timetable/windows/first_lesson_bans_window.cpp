@@ -22,7 +22,10 @@ class Метка_текущей_строки : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* кисть, const QStyleOptionViewItem& вид,
              const QModelIndex& ячейка) const override {
-    QStyledItemDelegate::paint(кисть, вид, ячейка);
+    // The ban colours stay visible under a selected block (the grid frames it).
+    QStyleOptionViewItem без_выделения(вид);
+    без_выделения.state &= ~QStyle::State_Selected;
+    QStyledItemDelegate::paint(кисть, без_выделения, ячейка);
     const auto* таблица = qobject_cast<const QTableWidget*>(parent());
     if (таблица == nullptr || ячейка.row() != таблица->currentRow()) return;
     кисть->save();
