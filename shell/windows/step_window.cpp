@@ -177,12 +177,22 @@ void Окно_шага::Вставить_из_буфера(QTableView* табл�
       модель_.Вставить_блок(куда.строка + строк_выше, куда.столбец + столбцов_левее, блок);
   Загрузить_из_модели();
   Уложить_по_содержимому();
+  auto* м = таблица->model();
   if (!вставлено) {
-    if (const auto& отказ = модель_.Последний_отказ()) Показать_отказ(*отказ);
+    const auto& отказ = модель_.Последний_отказ();
+    if (!отказ) return;
+    // The refused cell is the grid's, in the offsets this grid was connected with.
+    const QModelIndex ячейка = м->index(отказ->строка - строк_выше, отказ->столбец - столбцов_левее);
+    if (отказ->строка < 0 || !ячейка.isValid()) {
+      Показать_отказ(*отказ);
+      return;
+    }
+    таблица->setFocus(Qt::OtherFocusReason);
+    таблица->setCurrentIndex(ячейка);
+    таблица->scrollTo(ячейка);
     return;
   }
   // The pasted block stays selected, its first cell current.
-  auto* м = таблица->model();
   int столбцов = 0;
   for (const auto& строка : блок) столбцов = std::max(столбцов, static_cast<int>(строка.size()));
   const int до_строки = std::min(куда.строка + static_cast<int>(блок.size()), м->rowCount()) - 1;

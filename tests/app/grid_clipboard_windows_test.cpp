@@ -115,8 +115,12 @@ TEST(Буфер_обмена_окон_шагов, учебный_план_при
     ASSERT_NE(надпись, nullptr);
     EXPECT_NE(надпись->text().toStdString().find("Текущее значение нагрузки учебного плана = "),
               std::string::npos);
-    о.Вставить("9");
+    const QString второй = о.Ячейка(0, 1);
+    о.Вставить("1\t9");
     EXPECT_NE(о.задача.диалоги.Тексты(Вид::Ошибка).back().find("нельзя ввести"), std::string::npos);
+    EXPECT_EQ(о.Ячейка(0, 1), второй);
+    EXPECT_EQ(о.Таблица()->currentIndex(), о.Таблица()->model()->index(0, 1))
+        << "the refused cell is selected, in the grid's own numbering";
     о.окно->Нажать_закончить();
   });
 }
