@@ -82,9 +82,7 @@ class Модель_запретов_первого_урока_совместит
   int Строк_сетки() const override { return Строк(); }
   int Столбцов_сетки() const override { return kСтолбцов; }
   std::string Текст_ячейки(int строка, int столбец) const override;
-  Роль_ячейки Роль(int строка, int столбец) const override {
-    return строка >= 1 && столбец == kСтолбец_запрета ? Роль_ячейки::Ввод : Роль_ячейки::Надпись;
-  }
+  int Первый_столбец_ввода() const override { return kСтолбец_запрета; }
 
  protected:
   void Сгенерировать() override;

@@ -45,9 +45,7 @@ class Модель_список_совместителей : public Модель
   std::string Текст_ячейки(int строка, int столбец) const override {
     return Ячейка(строка, столбец);
   }
-  Роль_ячейки Роль(int строка, int столбец) const override {
-    return строка >= 1 && столбец > kНомер_строки ? Роль_ячейки::Ввод : Роль_ячейки::Надпись;
-  }
+  int Первый_столбец_ввода() const override { return kФИО; }
 
  protected:
   void Сгенерировать() override;

@@ -40,9 +40,7 @@ class Модель_учебная_нагрузка_параллелей : public
   std::string Текст_ячейки(int строка, int столбец) const override {
     return Ячейка(строка, столбец);
   }
-  Роль_ячейки Роль(int строка, int столбец) const override {
-    return строка >= 1 && столбец == 1 ? Роль_ячейки::Ввод : Роль_ячейки::Надпись;
-  }
+  int Первый_столбец_ввода() const override { return 1; }
 
  protected:
   bool Впервые(int прежняя_форма) const override { return прежняя_форма <= 3; }

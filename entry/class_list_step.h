@@ -41,7 +41,7 @@ class Модель_список_классов : public Модель_шага {
   std::string Текст_ячейки(int строка, int столбец) const override {
     return Ячейка(строка, столбец);
   }
-  Роль_ячейки Роль(int строка, int столбец) const override;
+  int Первый_столбец_ввода() const override { return kСтолбец_имени; }
 
  protected:
   bool Впервые(int прежняя_форма) const override { return прежняя_форма <= 2; }

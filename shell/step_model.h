@@ -57,7 +57,10 @@ class Модель_шага {
   // A cell as it is copied: the text the grid shows without the blanks that only
   // place it (a cell shown by its colour alone has a text of its own, "Да" or empty).
   virtual std::string Текст_ячейки(int строка, int столбец) const;
+  // By default the usual grid: a heading row, label columns left of the first
+  // input column, input in the rest.
   virtual Роль_ячейки Роль(int строка, int столбец) const;
+  virtual int Первый_столбец_ввода() const { return Столбцов_сетки(); }
   // Rows строка.. and columns столбец.. of the grid, cut at its edges.
   Блок_ячеек Блок(int строка, int столбец, int строк, int столбцов) const;
   Блок_ячеек Вся_сетка() const { return Блок(0, 0, Строк_сетки(), Столбцов_сетки()); }

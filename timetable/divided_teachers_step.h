@@ -50,9 +50,7 @@ class Модель_преподавателей_с_разделениями : pu
   int Строк_сетки() const override { return Строк(); }
   int Столбцов_сетки() const override { return kСтолбцов; }
   std::string Текст_ячейки(int строка, int столбец) const override;
-  Роль_ячейки Роль(int строка, int столбец) const override {
-    return строка >= 1 && столбец >= kСтолбец_ФИО ? Роль_ячейки::Ввод : Роль_ячейки::Надпись;
-  }
+  int Первый_столбец_ввода() const override { return kСтолбец_ФИО; }
 
  protected:
   void Сгенерировать() override;

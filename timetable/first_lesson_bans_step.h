@@ -46,9 +46,7 @@ class Модель_запретов_на_первый_урок : public Моде
   int Строк_сетки() const override { return Строк(); }
   int Столбцов_сетки() const override { return kСтолбцов; }
   std::string Текст_ячейки(int строка, int столбец) const override;
-  Роль_ячейки Роль(int строка, int столбец) const override {
-    return строка >= 1 && столбец == 2 ? Роль_ячейки::Ввод : Роль_ячейки::Надпись;
-  }
+  int Первый_столбец_ввода() const override { return 2; }
 
  protected:
   void Сгенерировать() override;
