@@ -36,12 +36,24 @@ class Модель_рабочих_дней_совместителей : public �
   bool Переключить_день(int строка, int столбец);
   bool Очистить();
 
+  // The grid's blocks: a day cell reads "Да" (working) or empty and takes "Да",
+  // "Нет" or empty, with the check of the double click's "Да".
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return Столбцов(); }
+  std::string Текст_ячейки(int строка, int столбец) const override;
+  Роль_ячейки Роль(int строка, int столбец) const override;
+
  protected:
   void Сгенерировать() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Проверить_вставку(const std::vector<Ячейка_сетки>& изменённые,
+                                         const тип_Главная_запись& до) override;
 
  private:
   int Дней() const { return запись().Количество_учебных_дней_в_неделе; }
+  bool Лишний_рабочий_день(int совместитель) const;
 };
 
 class Модель_запретов_первого_урока_совместителей : public Модель_шага {
@@ -66,8 +78,21 @@ class Модель_запретов_первого_урока_совместит
   // Double click or Enter on a ban cell; true when the refusal's message was shown.
   bool Переключить_запрет(int строка);
 
+  // The grid's blocks: a ban cell reads "Да" or empty and takes "Да", "Нет" or empty.
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return kСтолбцов; }
+  std::string Текст_ячейки(int строка, int столбец) const override;
+  int Первый_столбец_ввода() const override { return kСтолбец_запрета; }
+
  protected:
   void Сгенерировать() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Проверить_вставку(const std::vector<Ячейка_сетки>& изменённые,
+                                         const тип_Главная_запись& до) override;
+
+ private:
+  std::string Текст_превышения_запретов() const;
 };
 
 }  // namespace korvella

@@ -40,11 +40,23 @@ class Модель_список_совместителей : public Модель
   // changes no longer propose a list.
   bool Очистить();
 
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return kСтолбцов; }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец);
+  }
+  int Первый_столбец_ввода() const override { return kФИО; }
+
  protected:
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
   void Сохранить_без_проверки() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  // New rows come empty, as after "Очистить"; the rows there stay.
+  std::optional<Отказ> Изменить_число_строк_сетки(int строк) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
   using Строка_списка = std::array<std::string, kСтолбцов - 1>;  // the columns after the number
@@ -55,6 +67,12 @@ class Модель_список_совместителей : public Модель
   std::optional<Отказ> Проверить_имена();
   std::optional<Отказ> Проверить_нагрузки() const;
   std::optional<Отказ> Проверить_совпадение_со_спецпреподавателями() const;
+  // The checks of "Продолжить" that one cell fails or passes by itself.
+  std::optional<Отказ> Проверить_имя(int строка) const;
+  std::optional<Отказ> Проверить_предмет(int строка) const;
+  std::optional<Отказ> Проверить_число(int строка, Столбец столбец) const;
+  std::optional<Отказ> Совпадение_со_спецпреподавателем(int строка) const;
+  std::string Текст_превышения_количества() const;
   std::string& Текст(int строка, Столбец столбец) { return строки_[строка - 1][столбец - 1]; }
   const std::string& Текст(int строка, Столбец столбец) const {
     return строки_[строка - 1][столбец - 1];

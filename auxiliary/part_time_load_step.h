@@ -11,6 +11,9 @@
 
 namespace korvella {
 
+// The refusal of lessons that take a part-timer's entered sum above his load.
+std::string Текст_превышения_нагрузки_совместителя(int нагрузка);
+
 class Модель_ТРПН_совместителей : public Модель_шага {
  public:
   static constexpr int kНомер = 12;
@@ -40,9 +43,22 @@ class Модель_ТРПН_совместителей : public Модель_ш�
   bool Ввести_нагрузку(int строка, int столбец, int значение);
   bool Очистить();
 
+  // The grid's blocks: a lesson cell reads and is pasted as the dialog's value,
+  // empty for 0; the part-timers' entered sums are checked once the block is in.
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return Столбцов(); }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец);
+  }
+  Роль_ячейки Роль(int строка, int столбец) const override;
+
  protected:
   void Сгенерировать() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Проверить_вставку(const std::vector<Ячейка_сетки>& изменённые,
+                                         const тип_Главная_запись& до) override;
 
  private:
   int Классов() const;
@@ -68,6 +84,7 @@ class Модель_ввода_нагрузки_совместителя {
   // "Ввести": the value when the dialog closes with it (an empty field is 0);
   // a value above the limit is refused with the message.
   std::optional<int> Ввести();
+  static std::string Текст_превышения_предела(int предел);
 
  private:
   Среда& среда_;

@@ -59,15 +59,28 @@ class Модель_нагрузка_классов_в_спецпомещения
   // gyms get the PE load, the grid is refilled and the two buttons disabled.
   void Распределить_физкультуру();
 
+  // The grid's blocks: a class cell takes one digit 0..3 (empty is 0).
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return Столбцов(); }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец);
+  }
+  Роль_ячейки Роль(int строка, int столбец) const override;
+
  protected:
   bool Впервые(int прежняя_форма) const override { return прежняя_форма < 7; }
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
   void Сохранить_без_проверки() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::function<void()> Запомнить_сетку() override;
+  void После_вставки() override { Пересчитать_итоги(); }
 
  private:
   int Классов() const { return классов_; }
+  std::string Текст_превышения() const;
   void Таблица_из_записи();
   void Таблица_в_запись() const;
   void Пересчитать_итоги();

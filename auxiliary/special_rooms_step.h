@@ -35,14 +35,29 @@ class Модель_список_спецпомещений : public Модель
   std::string Ячейка(int строка, int столбец) const;
   bool Изменить_ячейку(int строка, int столбец, std::string_view текст);
 
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return static_cast<int>(kШирины_столбцов.size()); }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец);
+  }
+  int Первый_столбец_ввода() const override { return kСтолбец_помещения; }
+
  protected:
   bool Впервые(int прежняя_форма) const override { return прежняя_форма < 6; }
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
   void Сохранить_без_проверки() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  // New rows come empty; the rows there stay (a typed count makes a new list).
+  std::optional<Отказ> Изменить_число_строк_сетки(int строк) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
+  // The checks of "Продолжить" that one cell fails or passes by itself.
+  std::optional<Отказ> Пустая_ячейка(int строка, int столбец) const;
+  std::optional<Отказ> Длинное_название(int строка, int столбец) const;
   void Количество_изменено();
   void Список_из_записи();
   void Сохранить_список() const;

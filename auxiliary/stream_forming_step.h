@@ -16,6 +16,9 @@ namespace korvella {
 
 class Модель_формирование_потоков;
 
+// The refusal of a class that already stands in a stream.
+std::string Текст_класс_уже_включен();
+
 // `Форма_выбор_класса_для_потока`: the list of the senior classes with their
 // marks, opened for one class cell of step 15.
 class Модель_выбор_класса_для_потока {
@@ -72,13 +75,29 @@ class Модель_формирование_потоков : public Модель
   // "Очистить": no class in any stream, every name cell empty.
   void Очистить();
 
+  // The grid's blocks: a class cell holds the name of a class of the stream
+  // parallels or is empty; the names are checked as "Продолжить" checks them.
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return kСтолбец_второго_класса + 1; }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец);
+  }
+  int Первый_столбец_ввода() const override { return kСтолбец_названия; }
+
  protected:
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
   void Сохранить_без_проверки() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Проверить_вставку(const std::vector<Ячейка_сетки>& изменённые,
+                                         const тип_Главная_запись& до) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
+  // The check of "Продолжить" on the name of stream s.
+  std::optional<Отказ> Проверить_название(int s) const;
   void Сохранить_названия();
   void Убрать_потоки_без_классов();
 

@@ -28,13 +28,26 @@ class Модель_формирование_нагрузки_потоков : pu
   // The cell's whole text (the grid's editor, a script), filtered as keys are.
   bool Изменить_ячейку(int строка, std::string_view текст);
 
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return kСтолбец_нагрузки + 1; }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец);
+  }
+  int Первый_столбец_ввода() const override { return kСтолбец_нагрузки; }
+
  protected:
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
   void Сохранить_без_проверки() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
+  // The checks of "Продолжить" on the load of stream s (a longer text keeps its
+  // first character).
+  std::optional<Отказ> Проверить_нагрузку(int s);
   void Сохранить_нагрузки(bool только_допустимые);
 
   std::vector<std::string> нагрузки_;  // load cells of streams 1..S

@@ -35,15 +35,31 @@ class Модель_учебная_нагрузка_параллелей : public
   void Обновить_текущую_нагрузку();
   int Текущая_нагрузка() const;
 
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return 2; }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец);
+  }
+  int Первый_столбец_ввода() const override { return 1; }
+
  protected:
   bool Впервые(int прежняя_форма) const override { return прежняя_форма <= 3; }
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
   void При_закрытии() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::function<void()> Запомнить_сетку() override;
+  void После_вставки() override { Обновить_текущую_нагрузку(); }
 
  private:
   int Неделя() const;
+  // The checks of "Продолжить" on the load of year group p, in their order; the
+  // second cuts a cell of three or more characters to two first.
+  std::optional<Отказ> Пустая_нагрузка(int p) const;
+  std::optional<Отказ> Нагрузка_больше_недели(int p);
+  std::optional<Отказ> Нагрузка_меньше_минимума(int p) const;
   void Сохранить_непустые() const;
 
   std::vector<std::string> нагрузки_;  // load cells of year groups 1..P

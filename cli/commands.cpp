@@ -4,6 +4,7 @@
 #include "cli/chain_runner.h"
 #include "cli/check_command.h"
 #include "cli/diagnose_command.h"
+#include "cli/lists_command.h"
 #ifdef KORVELLA_PRINT
 #include "cli/print_command.h"
 #endif
@@ -109,6 +110,16 @@ const std::vector<Команда>& Команды() {
        "substitution tables and the log\n",
        Проверить_печать, Команда_печать},
 #endif
+      {"import", "classes|subjects|curriculum|teachers FILE", 2, 2, {kДа},
+       "bring a school's list into its step (3, 23, 24, 25) from a tab-separated\n"
+       "UTF-8 file laid out as the step's grid: the step's checks, all or nothing;\n"
+       "going back over passed steps needs --yes, then continue goes on from there\n",
+       Проверить_импорт, Команда_импорт},
+      {"export-lists", "", 0, 0,
+       {{"--out", "DIR", "the folder the four files go to (made when missing)", Непустое}, kДа},
+       "write classes.tsv, subjects.tsv, curriculum.tsv and teachers.tsv as the\n"
+       "step grids show them, the form import reads; replacing a file needs --yes\n",
+       Проверить_вывод_списков, Команда_вывести_списки},
       {"archive", "", 0, 0,
        {{"--to", "DIR", "the volume or folder the archive goes to", Непустое},
         {"--folder", "NAME", "a folder in DIR, created when missing (one name)"},

@@ -36,6 +36,13 @@ class Модель_список_классов : public Модель_шага {
   // Fill colour of a cell; nullopt for the fixed row and column.
   static std::optional<std::uint32_t> Цвет(int строка, int столбец, bool текущая);
 
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return kСтолбцов; }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец);
+  }
+  int Первый_столбец_ввода() const override { return kСтолбец_имени; }
+
  protected:
   bool Впервые(int прежняя_форма) const override { return прежняя_форма <= 2; }
   void Сгенерировать() override;
@@ -43,13 +50,18 @@ class Модель_список_классов : public Модель_шага {
   std::optional<Отказ> Проверить_и_сохранить() override;
   void Сохранить_без_проверки() override;
   void После_продолжения() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
   std::string& Текст(int строка, int столбец) { return строки_[строка - 1][столбец - 1]; }
   int Количество() const { return static_cast<int>(строки_.size()); }
 
-  std::optional<Отказ> Пустая_ячейка() const;
-  std::optional<Отказ> Длинное_название() const;
+  // The checks of "Продолжить" that one cell fails or passes by itself.
+  std::optional<Отказ> Пустая_ячейка(int строка, int столбец) const;
+  std::optional<Отказ> Длинное_название(int строка) const;
+  std::optional<Отказ> Неверная_параллель(int строка) const;
   std::optional<Отказ> Сохранить_параллели(std::vector<int>& параллели);
   std::optional<Отказ> Порядок_параллелей(const std::vector<int>& параллели) const;
   std::optional<Отказ> Одинаковые_названия() const;

@@ -35,16 +35,35 @@ class Модель_списка_преподавателей : public Модел
   const std::vector<std::string>& Имена() const { return имена_; }
   int Текущая_строка() const { return текущая_строка_; }
 
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return 2; }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец);
+  }
+  int Первый_столбец_ввода() const override { return 1; }
+
  protected:
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
   void Сохранить_без_проверки() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Изменить_число_строк_сетки(int строк) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
+  // The other teacher lists a staff teacher's name must differ from.
+  enum class Другой_список { Спецпреподаватели, Совместители, Разделения };
+
   void Привести_к_количеству(int n);
+  // Enter's bounds of the count edit.
+  std::optional<Отказ> Отказ_границ(int n) const;
   std::optional<Отказ> Проверить_имена();
-  std::optional<Отказ> Проверить_совпадения_с_другими_списками();
+  // The checks of "Продолжить" that one name fails or passes by itself.
+  std::optional<Отказ> Пустое_имя(int строка) const;
+  std::optional<Отказ> Длинное_имя(int строка) const;
+  std::optional<Отказ> Совпадение(int строка, Другой_список список) const;
   void Записать_имена(int количество);
 
   std::string поле_;

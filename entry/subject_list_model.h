@@ -37,16 +37,33 @@ class Модель_списка_предметов : public Модель_шаг�
   const std::vector<std::string>& Названия() const { return названия_; }
   int Текущая_строка() const { return текущая_строка_; }
 
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return 2; }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец);
+  }
+  int Первый_столбец_ввода() const override { return 1; }
+
  protected:
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
   void Сохранить_без_проверки() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Изменить_число_строк_сетки(int строк) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
+  std::optional<Отказ> Отказ_границ(int n) const;
   // The bounds check shared by Enter and "Продолжить"; corrects the edit and the grid.
   std::optional<Отказ> Проверить_границы(int n);
   std::optional<Отказ> Проверить_названия();
+  // The checks of "Продолжить" that one name fails or passes by itself.
+  std::optional<Отказ> Пустое_название(int строка) const;
+  std::optional<Отказ> Длинное_название(int строка) const;
+  std::optional<Отказ> Название_спецпомещения(int строка) const;
+  std::optional<Отказ> Название_с_разделением(int строка) const;
   void Записать_названия(int количество);
   // New rows get default names while autogeneration is on.
   void Изменить_количество_строк(int n);

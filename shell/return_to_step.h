@@ -21,6 +21,12 @@ std::vector<int> Пройденные_шаги(const тип_Главная_за�
 // tables, the rooms and the substitutions start afresh, the log file is emptied.
 void Сброс_при_возврате_к_шагу(Среда& среда, int шаг);
 
+// The question "Возврат к шагу" asks before a return to `шаг`: the warning that
+// the later steps' data are made anew when autogeneration is on and the return
+// goes further back than the step before the last one shown, the general
+// question otherwise. True when the answer is "Да".
+bool Подтвердить_возврат_к_шагу(Среда& среда, int шаг);
+
 // Rooms and substitutions rest on the finished timetable, so a new task and a
 // return to a step start them afresh: the room list keeps only the special rooms,
 // the room tab is refreshed, the substitution data are cleared and, when asked,

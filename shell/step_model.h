@@ -3,10 +3,13 @@
 // command-line program drives the same model without any window.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/environment.h"
+#include "shell/step_grid.h"
 
 namespace korvella {
 
@@ -44,7 +47,34 @@ class Модель_шага {
   void Закрыть();
 
   bool Продолжен() const { return продолжен_; }
+  // The refusal of the last "Продолжить" or paste.
   const std::optional<Отказ>& Последний_отказ() const { return последний_отказ_; }
+
+  // The step's grid as a block of texts (shell/step_grid.h): rows and columns as
+  // the step lays them out, fixed ones included; 0 rows for a step without one.
+  virtual int Строк_сетки() const { return 0; }
+  virtual int Столбцов_сетки() const { return 0; }
+  // A cell as it is copied: the text the grid shows without the blanks that only
+  // place it (a cell shown by its colour alone has a text of its own, "Да" or empty).
+  virtual std::string Текст_ячейки(int строка, int столбец) const;
+  // By default the usual grid: a heading row, label columns left of the first
+  // input column, input in the rest.
+  virtual Роль_ячейки Роль(int строка, int столбец) const;
+  virtual int Первый_столбец_ввода() const { return Столбцов_сетки(); }
+  // Rows строка.. and columns столбец.. of the grid, cut at its edges.
+  Блок_ячеек Блок(int строка, int столбец, int строк, int столбцов) const;
+  Блок_ячеек Вся_сетка() const { return Блок(0, 0, Строк_сетки(), Столбцов_сетки()); }
+
+  // A pasted block with its top-left cell at (строка, столбец), all or nothing:
+  // every input cell passes the filter and checks of a typed cell, the count edit
+  // grows to the block's rows, computed and heading cells are skipped (the
+  // message window says how many). A refusal shows the step's error text and
+  // Последний_отказ() names the cell; nothing has changed then.
+  bool Вставить_блок(int строка, int столбец, const Блок_ячеек& блок);
+  // A whole grid brought in from a file: the block is the grid itself, from its
+  // top-left cell, with the grid's shape (the count edit takes the file's rows),
+  // and every heading the file fills must read as the grid shows it.
+  bool Вставить_сетку(const Блок_ячеек& блок);
 
  protected:
   Среда& среда() const { return среда_; }
@@ -68,7 +98,39 @@ class Модель_шага {
   // Called on every close, whichever way the window closes.
   virtual void При_закрытии() {}
 
+  // Paste, for the steps with a grid. The grid's object name for refusals.
+  virtual std::string Имя_сетки() const { return {}; }
+  // One pasted input cell (without its surrounding blanks, and different from what
+  // the cell holds): the key filter and the checks of a typed cell, then into what
+  // the step keeps. The refusal names the cell.
+  virtual std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст);
+  // The checks that weigh the cells together (a class's hours, a teacher's load,
+  // the most bans), once the whole block is in; `изменённые` in the order they
+  // went in, `до` the record before the paste; the refusal names the first
+  // changed cell at fault.
+  virtual std::optional<Отказ> Проверить_вставку(const std::vector<Ячейка_сетки>& изменённые,
+                                                 const тип_Главная_запись& до) {
+    (void)изменённые;
+    (void)до;
+    return std::nullopt;
+  }
+  // The count edit: the grid gets `строк` rows, fixed ones included, the rows
+  // kept. A step without a count edit refuses a block that needs more rows.
+  virtual std::optional<Отказ> Изменить_число_строк_сетки(int строк);
+  // What the step keeps beside the record: returns what puts it back.
+  virtual std::function<void()> Запомнить_сетку() { return [] {}; }
+  // After a block went in (totals, labels).
+  virtual void После_вставки() {}
+
+  // "Значение ... нельзя ввести в ячейку (...)": for text a cell's filter refuses.
+  Отказ Отказ_ячейки(int строка, int столбец, std::string_view текст) const;
+  // The cell as the user finds it: its row's label and its column's heading.
+  std::string Название_ячейки(int строка, int столбец) const;
+
  private:
+  bool Вставить(int строка, int столбец, const Блок_ячеек& блок, bool сетка_целиком);
+  bool Отказать(Отказ отказ);
+
   Среда& среда_;
   const int номер_;
   bool продолжен_ = false;

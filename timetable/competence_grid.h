@@ -24,4 +24,9 @@ struct Вид_ячейки_сетки {
 // A name between two straight double quotation marks.
 inline std::string В_кавычках(const std::string& имя) { return "\"" + имя + "\""; }
 
+// A pasted teacher's name that is no teacher of the list.
+inline std::string Текст_нет_такого_преподавателя(const std::string& имя) {
+  return "\nПреподаватель " + В_кавычках(имя) + " не найден в списке преподавателей.";
+}
+
 }  // namespace korvella

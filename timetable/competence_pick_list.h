@@ -11,6 +11,9 @@ namespace korvella {
 
 class Модель_таблицы_компетентности;
 
+// The refusal of a subject the teacher's row already shows.
+std::string Текст_предмет_уже_отмечен(const std::string& имя_преподавателя);
+
 class Модель_выбора_предмета {
  public:
   static constexpr const char* kНет_предмета = " *****НЕТ ПРЕДМЕТА******";

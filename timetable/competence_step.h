@@ -47,13 +47,28 @@ class Модель_таблицы_компетентности : public Моде
   // "Пропустить": the load will be given by hand; the window closes.
   bool Пропустить();
 
+  // The grid's blocks: a subject cell holds a subject's name or is empty; a block
+  // is checked as the pick list checks a choice.
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return Столбцов(); }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец).текст;
+  }
+  int Первый_столбец_ввода() const override { return kПервый_столбец_предмета; }
+
  protected:
   bool Генерация_до_записи_номера() const override { return true; }
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Проверить_вставку(const std::vector<Ячейка_сетки>& изменённые,
+                                         const тип_Главная_запись& до) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
+  bool Показан_в_строке(int t, int предмет) const;
   void Разложить_по_ячейкам();
 
   std::vector<std::array<int, kСтолбцов_предметов>> ячейки_;  // [teacher], row 0 unused

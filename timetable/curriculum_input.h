@@ -2,6 +2,7 @@
 // class, 0..D-1, refused when the class would get more than its free hours.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,11 @@
 #include "timetable/curriculum.h"
 
 namespace korvella {
+
+// The refusal of a value that would take class `класс` over its free hours, its
+// column summed with `значение` in place of subject `предмет`; nullopt when it fits.
+std::optional<std::string> Превышение_нагрузки_класса(const тип_Главная_запись& запись,
+                                                       int предмет, int класс, int значение);
 
 class Модель_ввода_нагрузки {
  public:

@@ -56,10 +56,24 @@ class Модель_учебного_плана : public Модель_шага {
   // "Очистить": zeroes the curriculum of subjects 1..N and classes 1..K.
   void Очистить();
 
+  // The grid's blocks: a zero cell reads and is pasted as empty; each pasted
+  // value passes the load-input dialog's filter and, once the block is in, its
+  // check on the class's free hours.
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return Столбцов(); }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец).текст;
+  }
+  Роль_ячейки Роль(int строка, int столбец) const override;
+
  protected:
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Проверить_вставку(const std::vector<Ячейка_сетки>& изменённые,
+                                         const тип_Главная_запись& до) override;
 
  private:
   int Сумма_класса(int c) const;

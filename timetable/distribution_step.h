@@ -42,11 +42,26 @@ class Модель_распределения_нагрузки : public Моде
   // "Очистить": no row has a teacher, nobody has hours.
   void Очистить();
 
+  // The grid's blocks: a teacher cell holds a staff teacher's name or is empty
+  // (no teacher, as "Очистить" leaves it); a block is checked as the pick list
+  // checks a move, on the loads the whole block leaves.
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return Столбцов(); }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец).текст;
+  }
+  int Первый_столбец_ввода() const override { return kСтолбец_преподавателя; }
+
  protected:
   bool Генерация_до_записи_номера() const override { return true; }
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Проверить_вставку(const std::vector<Ячейка_сетки>& изменённые,
+                                         const тип_Главная_запись& до) override;
+  void После_вставки() override { После_назначения(); }
 
  private:
   bool неудача_ = false;

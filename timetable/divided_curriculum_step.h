@@ -49,13 +49,30 @@ class Модель_учебного_плана_для_разделений : pub
   // "Очистить": names and loads emptied; no new plan for the rest of this showing.
   void Очистить();
 
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return Столбцов(); }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец).текст;
+  }
+  int Первый_столбец_ввода() const override { return kСтолбец_предмета; }
+
  protected:
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
   void Сохранить_без_проверки() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  // New subject rows come empty; the rows there stay (a typed count draws a new plan).
+  std::optional<Отказ> Изменить_число_строк_сетки(int строк) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
+  // The checks of "Продолжить" that one cell fails or passes by itself.
+  std::optional<Отказ> Пустое_название(int s) const;
+  std::optional<Отказ> Длинное_название(int s) const;
+  std::optional<Отказ> Нечисловая_нагрузка(int s, int c) const;
+  std::optional<Отказ> Большая_нагрузка(int s, int c) const;
   int Классов() const;
   std::string Имя_класса(int c) const;
   void Загрузить_из_записи();

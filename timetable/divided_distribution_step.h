@@ -4,6 +4,8 @@
 // through the pick list "Список преподавателей".
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,13 +66,34 @@ class Модель_распределения_с_разделениями : publ
   // "Очистить": no row has a teacher.
   void Очистить();
 
+  // The grid's blocks: a teacher cell holds a divided-group teacher's name or is
+  // empty; a block is checked as the pick list checks a choice, on the rows and
+  // loads the whole block leaves.
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return kСтолбцов; }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец).текст;
+  }
+  int Первый_столбец_ввода() const override { return kПервый_столбец_преподавателя; }
+
  protected:
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Проверить_вставку(const std::vector<Ячейка_сетки>& изменённые,
+                                         const тип_Главная_запись& до) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
   int Преподаватель_ячейки(int строка, int столбец) const;
+  std::optional<Отказ> Проверить_пары(const std::vector<Ячейка_сетки>& изменённые,
+                                      const тип_Главная_запись& до) const;
+
+  // The pairs of the rows a paste is filling, in the order the block gives them
+  // (the grid shows a row's lower-numbered teacher first); empty between pastes.
+  std::map<int, std::array<int, 2>> вставляемые_пары_;
 
   std::optional<Итог_распределения_с_разделениями> итог_;
   int строка_ = 1;

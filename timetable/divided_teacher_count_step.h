@@ -33,13 +33,26 @@ class Модель_количества_преподавателей_с_разд
   int Минимум(int s) const;
   int Максимум(int s) const { return 2 * Минимум(s); }
 
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return kСтолбцов; }
+  std::string Текст_ячейки(int строка, int столбец) const override {
+    return Ячейка(строка, столбец).текст;
+  }
+  Роль_ячейки Роль(int строка, int столбец) const override;
+
  protected:
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
   void Сохранить_без_проверки() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
+  // The checks of "Продолжить" on the count of subject s; a refused count is
+  // reset to the bound it broke.
+  std::optional<Отказ> Проверить_количество(int s);
   void Записать();
   std::string Название(int s) const;
 

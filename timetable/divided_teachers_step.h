@@ -45,14 +45,31 @@ class Модель_преподавателей_с_разделениями : pu
   // cleared. True when a refusal was shown.
   bool Переключить_запрет(int строка);
 
+  // The grid's blocks: names as "Продолжить" checks them, a ban cell reads "Да"
+  // or empty and takes "Да", "Нет" or empty.
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return kСтолбцов; }
+  std::string Текст_ячейки(int строка, int столбец) const override;
+  int Первый_столбец_ввода() const override { return kСтолбец_ФИО; }
+
  protected:
   void Сгенерировать() override;
   void Показать_данные() override;
   std::optional<Отказ> Проверить_и_сохранить() override;
   void Сохранить_без_проверки() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Проверить_вставку(const std::vector<Ячейка_сетки>& изменённые,
+                                         const тип_Главная_запись& до) override;
+  std::function<void()> Запомнить_сетку() override;
 
  private:
-  std::optional<Отказ> Проверить_совпадения_с_другими_списками() const;
+  // The checks of "Продолжить" that one name fails or passes by itself.
+  std::optional<Отказ> Пустое_имя(int j) const;
+  std::optional<Отказ> Длинное_имя(int j) const;
+  // Names of rows первая..последняя equal to a name of another teacher list.
+  std::optional<Отказ> Проверить_совпадения_с_другими_списками(int первая, int последняя) const;
+  std::string Текст_превышения_запретов() const;
   void Записать();
 
   std::vector<std::string> имена_;

@@ -41,8 +41,23 @@ class Модель_запретов_на_первый_урок : public Моде
   // to take the focus back after a refusal.
   bool Переключить_запрет(int строка);
 
+  // The grid's blocks: a ban cell reads "Да" or empty and takes "Да", "Нет" or
+  // empty, with the checks of the double click's answers.
+  int Строк_сетки() const override { return Строк(); }
+  int Столбцов_сетки() const override { return kСтолбцов; }
+  std::string Текст_ячейки(int строка, int столбец) const override;
+  int Первый_столбец_ввода() const override { return 2; }
+
  protected:
   void Сгенерировать() override;
+  std::string Имя_сетки() const override { return kТаблица; }
+  std::optional<Отказ> Вставить_ячейку(int строка, int столбец, const std::string& текст) override;
+  std::optional<Отказ> Проверить_вставку(const std::vector<Ячейка_сетки>& изменённые,
+                                         const тип_Главная_запись& до) override;
+
+ private:
+  std::string Текст_запрет_при_нагрузке() const;
+  std::string Текст_превышения_запретов() const;
 };
 
 }  // namespace korvella

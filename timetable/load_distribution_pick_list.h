@@ -9,6 +9,9 @@
 
 namespace korvella {
 
+// The refusal of a move that leaves the teacher the row is taken from without hours.
+std::string Текст_нагрузка_удаляемого_преподавателя();
+
 class Модель_выбора_преподавателя {
  public:
   // For load row k of the table.

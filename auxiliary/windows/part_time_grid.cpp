@@ -97,7 +97,6 @@ void Настроить_таблицу_совместителей(QTableWidget* 
   таблица->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   таблица->horizontalHeader()->setHighlightSections(false);
   таблица->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  таблица->setSelectionMode(QAbstractItemView::NoSelection);
   таблица->setItemDelegate(new Ячейки_совместителей(таблица, std::move(цвет)));
   // Fixed cells are never current; the mark follows the current cell.
   QObject::connect(таблица, &QTableWidget::currentCellChanged, таблица,

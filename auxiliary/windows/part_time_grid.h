@@ -43,7 +43,7 @@ int Ширина_таблицы(const QTableWidget* таблица);
 // managers draw captions bold, beside the window's buttons).
 int Ширина_с_заголовком(const QWidget* окно, int ширина);
 
-// The grid settings the three steps share: no editing, no selection, fixed
+// The grid settings the three steps share: no editing in place, fixed
 // header sections, the owner-drawn cells, and the fixed rows and columns (of
 // the view) that the current cell never enters.
 void Настроить_таблицу_совместителей(QTableWidget* таблица, Ячейки_совместителей::Цвет_ячейки цвет,

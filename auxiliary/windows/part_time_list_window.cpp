@@ -54,7 +54,6 @@ void TФорма_список_совместителей::Построить_э�
   таблица_->verticalHeader()->setDefaultSectionSize(22);
   таблица_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   таблица_->horizontalHeader()->setHighlightSections(false);
-  таблица_->setSelectionMode(QAbstractItemView::SingleSelection);
   QStringList заголовки;
   for (int с = 0; с < М::kСтолбцов; ++с) {
     таблица_->setColumnWidth(с, М::kШирины_столбцов[с]);
@@ -70,6 +69,7 @@ void TФорма_список_совместителей::Построить_э�
           }));
   столбец->addLayout(ряд);
   столбец->addWidget(таблица_, 1);
+  Подключить_буфер_обмена(таблица_, 1, 0);
   таблица_->setMinimumWidth(ширина);
   resize(Ширина_с_заголовком(this, ширина + 40), 340);
 }

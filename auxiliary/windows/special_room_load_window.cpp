@@ -47,7 +47,6 @@ void TФорма_нагрузка_классов_в_спецпомещениях
   таблица_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   таблица_->horizontalHeader()->setHighlightSections(false);
   таблица_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  таблица_->setSelectionMode(QAbstractItemView::SingleSelection);
   таблица_->setItemDelegate(new Рисование_ячеек(
       таблица_,
       [this](int строка, int с, bool текущая) { return модель().Цвет(строка + 1, с, текущая); }, 2,
@@ -66,6 +65,7 @@ void TФорма_нагрузка_классов_в_спецпомещениях
     return принята && к != U'\r';
   });
   столбец->addWidget(таблица_, 1);
+  Подключить_буфер_обмена(таблица_, 1, 0);
   диалог_ = new TФорма_нагрузка_классов_по_физре(среда_, модель(), this);
   resize(1000, 260);
 }

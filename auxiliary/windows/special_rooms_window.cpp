@@ -45,7 +45,6 @@ void TФорма_список_спецпомещений::Построить_э�
   таблица_->verticalHeader()->setDefaultSectionSize(22);
   таблица_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   таблица_->horizontalHeader()->setHighlightSections(false);
-  таблица_->setSelectionMode(QAbstractItemView::SingleSelection);
   int ширина = 0;
   for (int с = 0; с < 3; ++с) {
     таблица_->setColumnWidth(с, М::kШирины_столбцов[с]);
@@ -58,6 +57,7 @@ void TФорма_список_спецпомещений::Построить_э�
           }));
   столбец->addLayout(ряд);
   столбец->addWidget(таблица_, 1);
+  Подключить_буфер_обмена(таблица_, 1, 0);
   таблица_->setMinimumWidth(ширина + 4);
   resize(ширина + 80, 260);
 }

@@ -72,7 +72,6 @@ void TФорма_формирование_потоков::Построить_э�
   auto* столбец = new QVBoxLayout(область);
   таблица_ = Сетка_потоков(область, М::kТаблица, kШирины_столбцов);
   таблица_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  таблица_->setSelectionMode(QAbstractItemView::NoSelection);
   таблица_->setItemDelegate(new Ячейки_потоков(
       таблица_,
       [this](int строка, int с, bool текущая) -> std::optional<std::uint32_t> {
@@ -90,6 +89,7 @@ void TФорма_формирование_потоков::Построить_э�
   connect(таблица_, &QTableWidget::currentCellChanged, this,
           Обработчик([this] { таблица_->viewport()->update(); }));
   столбец->addWidget(таблица_, 1);
+  Подключить_буфер_обмена(таблица_, 1, 0);
 
   кнопка_очистить_ = new QPushButton("Очистить", this);
   кнопка_очистить_->setObjectName("Кнопка_очистить");

@@ -27,7 +27,6 @@ void TФорма_формирование_нагрузки_потоков::По�
   auto* столбец = new QVBoxLayout(область);
   таблица_ = Сетка_потоков(область, М::kТаблица, kШирины_столбцов);
   таблица_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  таблица_->setSelectionMode(QAbstractItemView::SingleSelection);
   // Keys reach the model cell by cell; the first key on a cell replaces its text.
   new Клавиши_таблицы(таблица_, [this](int строка, int с, char32_t к, bool заменить) {
     if (с != М::kСтолбец_нагрузки) return false;
@@ -39,6 +38,7 @@ void TФорма_формирование_нагрузки_потоков::По�
     return принята;
   });
   столбец->addWidget(таблица_, 1);
+  Подключить_буфер_обмена(таблица_, 1, 0);
   resize(
       std::max(таблица_->minimumWidth() + 36, fontMetrics().horizontalAdvance(windowTitle()) + 200),
       400);

@@ -29,7 +29,6 @@ void TФорма_учебная_нагрузка_параллелей::Пост�
   таблица_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   таблица_->horizontalHeader()->setHighlightSections(false);
   таблица_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  таблица_->setSelectionMode(QAbstractItemView::SingleSelection);
   for (int с = 0; с < 2; ++с) таблица_->setColumnWidth(с, М::kШирины_столбцов[с]);
   new Клавиши_таблицы(таблица_, [this](int строка, int с, char32_t к, bool заменить) {
     if (с != 1) return false;
@@ -53,6 +52,7 @@ void TФорма_учебная_нагрузка_параллелей::Пост�
   столбец->addWidget(надпись_пределов_);
   столбец->addWidget(таблица_, 1);
   столбец->addWidget(надпись_нагрузки_);
+  Подключить_буфер_обмена(таблица_, 1, 0);
   resize(440, 360);
 }
 

@@ -23,7 +23,6 @@ void TФорма_список_классов::Построить_элемент�
   таблица_->verticalHeader()->setDefaultSectionSize(22);
   таблица_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   таблица_->horizontalHeader()->setHighlightSections(false);
-  таблица_->setSelectionMode(QAbstractItemView::SingleSelection);
   int ширина = 0;
   for (int с = 0; с < М::kСтолбцов; ++с) {
     таблица_->setColumnWidth(с, М::kШирины_столбцов[с]);
@@ -45,6 +44,7 @@ void TФорма_список_классов::Построить_элемент�
             }
           }));
   столбец->addWidget(таблица_, 1);
+  Подключить_буфер_обмена(таблица_, 1, 0);
   таблица_->setMinimumWidth(ширина + 22);
   resize(ширина + 230, 520);
 }

@@ -88,7 +88,6 @@ void Окно_списка_имён::Построить_элементы(QWidget
   таблица_->verticalHeader()->setFixedWidth(kШирина_номера);
   таблица_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   таблица_->verticalHeader()->setDefaultSectionSize(22);
-  таблица_->setSelectionMode(QAbstractItemView::SingleSelection);
   таблица_->setItemDelegate(new Рисование_списка(таблица_));
   connect(таблица_, &QTableWidget::itemChanged, this, Обработчик([this](QTableWidgetItem* ячейка) {
             if (!загрузка_) Изменить(ячейка->row() + 1, ячейка->text().toStdString());
@@ -96,6 +95,7 @@ void Окно_списка_имён::Построить_элементы(QWidget
   connect(таблица_, &QTableWidget::currentCellChanged, this,
           Обработчик([this] { таблица_->viewport()->update(); }));
   столбец->addWidget(таблица_, 1);
+  Подключить_буфер_обмена(таблица_, 1, 1);
 }
 
 void Окно_списка_имён::Заполнить_таблицу() {

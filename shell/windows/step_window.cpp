@@ -2,10 +2,13 @@
 
 #include "shell/step_table.h"
 #include "shell/windows/exception_reporter.h"
+#include "shell/windows/grid_clipboard.h"
 #include "shell/windows/text_fit.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -122,6 +125,7 @@ void Окно_шага::Показать_модально() {
   setWindowTitle(QString::fromStdString(модель_.Заголовок()));
   Загрузить_из_модели();
   Разрешить_ввод(модель_.Ввод_разрешён());
+  if (вставка_) вставка_->setEnabled(модель_.Ввод_разрешён());
   Уложить_по_содержимому();
   if (QWidget* фокус = Начальный_фокус()) фокус->setFocus(Qt::OtherFocusReason);
   exec();
@@ -151,6 +155,55 @@ void Окно_шага::Уложить_по_содержимому() {
     Показать_таблицу_целиком(таблица);
   }
   Уложить_окно_в_экран(this);
+}
+
+void Окно_шага::Подключить_буфер_обмена(QTableView* таблица, int строк_выше, int столбцов_левее) {
+  Добавить_копирование(таблица, [this, строк_выше, столбцов_левее](const Блок_вида& б) {
+    return QString::fromStdString(Текст_блока(
+        модель_.Блок(б.строка + строк_выше, б.столбец + столбцов_левее, б.строк, б.столбцов)));
+  });
+  вставка_ = Добавить_вставку(таблица, [=, this](const QString& текст) {
+    Вставить_из_буфера(таблица, строк_выше, столбцов_левее, текст);
+  });
+}
+
+void Окно_шага::Вставить_из_буфера(QTableView* таблица, int строк_выше, int столбцов_левее,
+                                   const QString& текст) {
+  const Блок_вида куда = Выделенный_блок(таблица);
+  if (!модель_.Ввод_разрешён() || куда.строк == 0) return;
+  Передать_в_модель();
+  const Блок_ячеек блок = Разобрать_блок(текст.toStdString());
+  const bool вставлено =
+      модель_.Вставить_блок(куда.строка + строк_выше, куда.столбец + столбцов_левее, блок);
+  Загрузить_из_модели();
+  Уложить_по_содержимому();
+  auto* м = таблица->model();
+  if (!вставлено) {
+    const auto& отказ = модель_.Последний_отказ();
+    if (!отказ) return;
+    // The refused cell is the grid's, in the offsets this grid was connected with.
+    const QModelIndex ячейка = м->index(отказ->строка - строк_выше, отказ->столбец - столбцов_левее);
+    if (отказ->строка < 0 || !ячейка.isValid()) {
+      Показать_отказ(*отказ);
+      return;
+    }
+    таблица->setFocus(Qt::OtherFocusReason);
+    таблица->setCurrentIndex(ячейка);
+    таблица->scrollTo(ячейка);
+    return;
+  }
+  // The pasted block stays selected, its first cell current.
+  int столбцов = 0;
+  for (const auto& строка : блок) столбцов = std::max(столбцов, static_cast<int>(строка.size()));
+  const int до_строки = std::min(куда.строка + static_cast<int>(блок.size()), м->rowCount()) - 1;
+  const int до_столбца = std::min(куда.столбец + столбцов, м->columnCount()) - 1;
+  if (до_строки < куда.строка || до_столбца < куда.столбец) return;
+  таблица->scrollTo(м->index(до_строки, до_столбца));
+  таблица->setCurrentIndex(м->index(куда.строка, куда.столбец));
+  таблица->selectionModel()->select(
+      QItemSelection(м->index(куда.строка, куда.столбец), м->index(до_строки, до_столбца)),
+      QItemSelectionModel::ClearAndSelect);
+  таблица->setFocus(Qt::OtherFocusReason);
 }
 
 void Окно_шага::Нажать_продолжить() {

@@ -33,9 +33,11 @@
 
 #include "shell/step_model.h"
 
+class QAction;
 class QHBoxLayout;
 class QKeyEvent;
 class QPushButton;
+class QTableView;
 class QVBoxLayout;
 
 namespace korvella {
@@ -102,8 +104,16 @@ class Окно_шага : public QDialog {
   // content within the screen; after loading and whenever a grid changed size.
   void Уложить_по_содержимому();
 
+  // Ctrl+C, Ctrl+V and their context menu on the step's grid (the model's
+  // Строк_сетки and the rest): the view's cell (r, c) is the model's cell
+  // (r + строк_выше, c + столбцов_левее). A block is pasted at the selection's
+  // top-left cell, whole or not at all, and the window shows the model again.
+  void Подключить_буфер_обмена(QTableView* таблица, int строк_выше, int столбцов_левее);
+
  private:
   void Создать_каркас();
+  void Вставить_из_буфера(QTableView* таблица, int строк_выше, int столбцов_левее,
+                          const QString& текст);
 
   std::unique_ptr<Модель_шага> своя_модель_;
   Модель_шага& модель_;
@@ -112,6 +122,7 @@ class Окно_шага : public QDialog {
   QHBoxLayout* ряд_кнопок_ = nullptr;
   QPushButton* кнопка_продолжить_ = nullptr;
   QPushButton* кнопка_закончить_ = nullptr;
+  QAction* вставка_ = nullptr;
 };
 
 }  // namespace korvella

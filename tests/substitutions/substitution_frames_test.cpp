@@ -152,7 +152,8 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
       for (auto* кнопка : окно->findChildren<QPushButton*>())
         if (кнопка->text() == "Нет") нет = кнопка;
       ASSERT_NE(нет, nullptr);
-      EXPECT_EQ(QApplication::focusWidget(), нет);
+      // The focus given before the form is shown arrives once the form is active.
+      EXPECT_TRUE(test::Дождаться([&] { return QApplication::focusWidget() == нет; }));
       нет->click();
     });
     записи->setCurrentIndex(записи->model()->index(0, 0));

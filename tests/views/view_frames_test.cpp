@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QGroupBox>
 #include <QImage>
@@ -113,6 +115,28 @@ TEST(Фрейм_классов, сетка_видна_с_днями_в_заго�
   const QRect текущая = т.visualRect(т.model()->index(0, 2));
   EXPECT_EQ(Пиксель(т, 2, 1, QPoint(текущая.width() - 5, 10)), 0x0000FFu);
   EXPECT_NE(Пиксель(т, 2, 1, QPoint(текущая.width() - 25, 10)), 0x0000FFu);
+}
+
+// A tab copies a selected block as a spreadsheet takes it, and pastes nothing:
+// Ctrl+V stays the main window's.
+TEST(Фрейм_классов, выделенный_блок_копируется_текстом_через_табуляцию) {
+  Программа п;
+  Заполнить_школу(*п.запись);
+  Фрейм_вкладки_расписание_классов ф(п.среда, nullptr, п.раскраска);
+  Заполнить_фрейм(ф);
+  auto& т = *ф.Таблица_расписания_классов();
+  const auto* м = т.model();
+  т.selectionModel()->select(QItemSelection(м->index(0, 2), м->index(1, 3)),
+                             QItemSelectionModel::ClearAndSelect);
+  auto* копировать = т.findChild<QAction*>("Действие_копировать");
+  ASSERT_NE(копировать, nullptr);
+  EXPECT_EQ(копировать->shortcut(), QKeySequence(QKeySequence::Copy));
+  копировать->trigger();
+  const auto Текст = [&](int r, int c) { return м->index(r, c).data().toString().trimmed(); };
+  EXPECT_EQ(QApplication::clipboard()->text(), Текст(0, 2) + "\t" + Текст(0, 3) + "\n" +
+                                                   Текст(1, 2) + "\t" + Текст(1, 3) + "\n");
+  EXPECT_EQ(Текст(0, 2), "Математика,  Иванова И.И.");
+  EXPECT_EQ(т.findChild<QAction*>("Действие_вставить"), nullptr);
 }
 
 TEST(Фрейм_классов, двойной_щелчок_и_Enter_показывают_ячейку) {

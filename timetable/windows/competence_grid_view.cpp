@@ -45,7 +45,6 @@ void Нарисовать_ячейку(QPainter* кисть, const QRect& мес
     : QTableWidget(родитель), источник_(std::move(источник)) {
   verticalHeader()->hide();
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::NoSelection);
   setItemDelegate(new Рисовальщик_сетки(источник_, this));
   connect(this, &QTableWidget::currentCellChanged, this,
           Обработчик([this](int строка, int столбец, int, int) {

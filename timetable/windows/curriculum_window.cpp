@@ -48,7 +48,6 @@ class Рисование_плана : public QStyledItemDelegate {
     : QTableWidget(родитель), модель_(модель) {
   setItemDelegate(new Рисование_плана(модель_, this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setDefaultSectionSize(М::Ширина_столбца(2));
@@ -150,6 +149,7 @@ void TФорма_нераспределенный_учебный_план::По�
   таблица_->setObjectName(М::kТаблица);
   таблица_->при_открытии = [this](int r, int c) { Открыть_ячейку(r, c); };
   столбец->addWidget(таблица_, 1);
+  Подключить_буфер_обмена(таблица_, 2, 2);
 
   кнопка_очистить_ = new QPushButton("Очистить", this);
   кнопка_очистить_->setObjectName("Кнопка_очистить");

@@ -22,7 +22,10 @@ class Метка_текущей_строки : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* кисть, const QStyleOptionViewItem& вид,
              const QModelIndex& ячейка) const override {
-    QStyledItemDelegate::paint(кисть, вид, ячейка);
+    // The ban colours stay visible under a selected block (the grid frames it).
+    QStyleOptionViewItem без_выделения(вид);
+    без_выделения.state &= ~QStyle::State_Selected;
+    QStyledItemDelegate::paint(кисть, без_выделения, ячейка);
     const auto* таблица = qobject_cast<const QTableWidget*>(parent());
     if (таблица == nullptr || ячейка.row() != таблица->currentRow()) return;
     кисть->save();
@@ -69,7 +72,6 @@ void TФорма_запреты_на_первый_урок::Построить_�
   таблица_->setColumnCount(Модель_запретов_на_первый_урок::kСтолбцов);
   таблица_->verticalHeader()->hide();
   таблица_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  таблица_->setSelectionMode(QAbstractItemView::NoSelection);
   таблица_->setItemDelegateForColumn(2, new Метка_текущей_строки(таблица_));
   таблица_->installEventFilter(new Ввод_в_таблице(this, таблица_));
   int ширина = 0;
@@ -88,6 +90,7 @@ void TФорма_запреты_на_первый_урок::Построить_�
           }));
   столбец->addWidget(надпись_);
   столбец->addWidget(таблица_, 1);
+  Подключить_буфер_обмена(таблица_, 1, 0);
   resize(ширина + 60, 480);
 }
 

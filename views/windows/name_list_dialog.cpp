@@ -1,4 +1,5 @@
 #include "views/windows/name_list_dialog.h"
+#include "shell/windows/grid_clipboard.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ class Рисование_названий : public QStyledItemDelegate {
   таблица_->verticalHeader()->setFixedWidth(описание_.ширина_номера);
   таблица_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   таблица_->verticalHeader()->setDefaultSectionSize(таблица_->fontMetrics().height() + 6);
-  таблица_->setSelectionMode(QAbstractItemView::SingleSelection);
+  Добавить_копирование(таблица_);
   таблица_->setItemDelegate(new Рисование_названий(таблица_));
   connect(таблица_, &QTableWidget::itemChanged, this, Обработчик([this](QTableWidgetItem* ячейка) {
             if (!загрузка_) Изменить(ячейка->row() + 1, ячейка->text().toStdString());

@@ -1,4 +1,5 @@
 #include "views/windows/special_teacher_windows.h"
+#include "shell/windows/grid_clipboard.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -102,6 +103,7 @@ TФорма_таблица_компетентности_спецпреподав
   auto* слой = new QVBoxLayout(Область());
   слой->setContentsMargins(0, 0, 0, 0);
   таблица_ = new Сетка_шага([this](int r, int c) { return модель_.Ячейка(r, c); }, Область());
+  Добавить_копирование(таблица_);
   таблица_->setObjectName(Модель_компетентности_спецпреподавателей::kТаблица);
   таблица_->при_выборе = [this](int r, int c) { модель_.Выбрать(r, c); };
   таблица_->при_открытии = [this](int r, int c) { Открыть_ячейку(r, c); };
@@ -164,6 +166,7 @@ TФорма_распределение_спецпреподавателей::TФ
     auto* фрейм = new QWidget(вкладки_);
     фрейм->setObjectName(QString("Фрейм_%1_вкладки").arg(kВкладки[i]));
     auto* сетка = new Сетка_шага([this](int r, int c) { return модель_.Ячейка(r, c); }, фрейм);
+    Добавить_копирование(сетка);
     сетка->setObjectName(QString("Таблица_%1_вкладки").arg(kВкладки[i]));
     сетка->при_выборе = [this](int r, int) {
       модель_.Выбрать_строку(r);

@@ -1,6 +1,7 @@
 #include "views/windows/timetable_grid_view.h"
 #include "shell/windows/text_fit.h"
 #include "shell/windows/exception_reporter.h"
+#include "shell/windows/grid_clipboard.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -122,8 +123,8 @@ Qt::ItemFlags Модель_строковой_таблицы::flags(const QModel
       модель_(new Модель_строковой_таблицы(таблица, this)) {
   setModel(модель_);
   setItemDelegate(new Рисовальщик_ячеек(this));
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setSelectionBehavior(QAbstractItemView::SelectItems);
+  // The tabs only show: a block copies, nothing pastes (Ctrl+V stays the main window's).
+  Добавить_копирование(this);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setWordWrap(false);
