@@ -70,6 +70,7 @@ TФорма_список_кандидатов_на_замену::TФорма_с�
   список_->setRootIsDecorated(false);
   список_->setAllColumnsShowFocus(true);
   список_->setUniformRowHeights(true);
+  список_->setAlternatingRowColors(true);
   список_->setHeaderLabels({"Преподаватель", "Вид", "Предметы", "Уроков в этот день", "В окне"});
   список_->header()->setStretchLastSection(false);
   auto* закрыть = new QPushButton("Закрыть", this);
@@ -104,7 +105,10 @@ std::optional<int> TФорма_список_кандидатов_на_замен
     пункт->setTextAlignment(3, Qt::AlignCenter);
     пункт->setTextAlignment(4, Qt::AlignCenter);
   }
-  for (int c = 0; c < 5; ++c) список_->resizeColumnToContents(c);
+  for (int c = 0; c < 5; ++c) {
+    список_->resizeColumnToContents(c);
+    список_->setColumnWidth(c, список_->columnWidth(c) + 16);
+  }
   // Many subjects must not push the last two columns out of sight.
   список_->setColumnWidth(2, std::min(список_->columnWidth(2), 260));
   список_->setCurrentItem(список_->topLevelItem(0));
@@ -139,6 +143,8 @@ std::optional<int> TФорма_список_кандидатов_на_замен
       },
       this);
   таблица_->setObjectName("Таблица_для_выделенных_преподавателей");
+  // A narrow cell still shows who covers the lesson.
+  таблица_->Задать_неразрывное_окончание(" → ");
   таблица_->при_подробностях = [this] { Выбрать_заменяющего(); };
 
   auto* группа = new QGroupBox("Выбор вида поиска кандидатов на замену", this);
