@@ -57,8 +57,9 @@ const std::vector<Команда>& Команды() {
          Проверить_количество_кабинетов},
         kДа},
        "save the school's room list with its proposed names and give every lesson\n"
-       "without a room, slot by slot, the first free room; dropping rooms that\n"
-       "lessons hold needs --yes\n",
+       "without a room one, as \"Распределить кабинеты\" does (each class its own\n"
+       "room where free, the special rooms left to their lessons, the rooms given\n"
+       "before kept); dropping rooms that lessons hold needs --yes\n",
        nullptr, Команда_кабинеты},
       {"absent", "[KIND:NUM[,KIND:NUM...]]", 0, 1,
        {{"--back", "KIND:NUM[,...]", "untick these teachers: back at work, their substitutions go"},
@@ -70,8 +71,9 @@ const std::vector<Команда>& Команды() {
       {"substitute", "", 0, 0,
        {{"--mode", "0|1", "candidates: 0 free and working that day, 1 all free teachers",
          Проверить_вид_поиска}},
-       "give every lesson of every absent teacher without a substitute its first\n"
-       "candidate; print the lessons left without one (exit 1 when any)\n",
+       "give every lesson of every absent teacher without a substitute its best\n"
+       "candidate (the lesson in a gap of his day, then the fewest lessons that\n"
+       "day); print the lessons left without one (exit 1 when any)\n",
        nullptr, Команда_замены},
       {"log", "confirm ROW DAY|list|delete K|report", 1, 3,
        {{"--date", "YYYY-MM-DD", "the working date of the confirmation (default today)",
@@ -81,8 +83,8 @@ const std::vector<Команда>& Команды() {
          "the report's first working date (default: the first day of --to's month, or of this "
          "month)",
          Проверить_дату},
-        {"--to", "YYYY-MM-DD", "the report's last working date (default: the end of --from's month)",
-         Проверить_дату},
+        {"--to", "YYYY-MM-DD",
+         "the report's last working date (default: the end of --from's month)", Проверить_дату},
         {"--out", "FILE", "the report also as a spreadsheet (SpreadsheetML) in FILE", Непустое},
         kДа},
        "confirm the substitution in row ROW, day DAY of the substitution timetable\n"

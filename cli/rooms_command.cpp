@@ -76,8 +76,9 @@ int Назначить_кабинеты(Среда& среда, std::optional<in
                static_cast<int>(з.Количество_кабинетов), список.Минимум(), Уроков_с_кабинетами(з),
                без_кабинета);
   for (const Час_без_кабинетов& час : Часы_без_кабинетов(з, итог))
-    std::fprintf(вывод, "rooms: day %d, lesson %d: %d without a room, every room but the special "
-                        "rooms taken\n",
+    std::fprintf(вывод,
+                 "rooms: day %d, lesson %d: %d without a room, every room but the special "
+                 "rooms taken\n",
                  (час.час - 1) / з.Количество_уроков_в_день + 1,
                  (час.час - 1) % з.Количество_уроков_в_день + 1, час.уроков);
   std::fprintf(вывод, "rooms: %d of %d classes keep one room all week\n",

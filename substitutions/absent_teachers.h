@@ -64,9 +64,9 @@ std::vector<Преподаватель> Формирование_списка_к
 // A candidate as the candidate form shows him, with what the planner judges by.
 struct Кандидат_на_замену {
   Преподаватель преподаватель;
-  std::string предметы;    // the subjects of his week, the most taught first
-  int уроков_в_день = 0;   // his lessons and substitutions on the lesson's day
-  bool в_окне = false;     // he teaches before and after the slot that day
+  std::string предметы;   // the subjects of his week, the most taught first
+  int уроков_в_день = 0;  // his lessons and substitutions on the lesson's day
+  bool в_окне = false;    // he teaches before and after the slot that day
   bool operator==(const Кандидат_на_замену&) const = default;
 };
 
@@ -74,7 +74,7 @@ struct Кандидат_на_замену {
 // slot in a gap of his day (no extra trip to school), then those who teach that
 // day at all, then the fewest lessons that day; equals keep the list's order.
 std::vector<Кандидат_на_замену> Кандидаты_по_порядку(const тип_Главная_запись& з, int класс,
-                                                      int час);
+                                                     int час);
 
 // The substitute takes the lesson over: its record gets state 2 and both teachers.
 void Назначить_замену(тип_Главная_запись& з, const Урок& урок, Преподаватель отсутствующий,
@@ -105,9 +105,10 @@ class Таблица_выделенных_преподавателей {
 // message, and the lesson stays as it was. Otherwise `выбрать` picks one
 // (nullopt: closed without a choice) and the choice is stored. True when a
 // substitute was chosen.
-bool Выбор_заменяющего(тип_Главная_запись& з, const Урок& урок, Диалоги& диалоги,
-                       const std::function<std::optional<Преподаватель>(
-                           const std::vector<Кандидат_на_замену>&)>& выбрать);
+bool Выбор_заменяющего(
+    тип_Главная_запись& з, const Урок& урок, Диалоги& диалоги,
+    const std::function<std::optional<Преподаватель>(const std::vector<Кандидат_на_замену>&)>&
+        выбрать);
 
 inline constexpr const char* kНет_кандидатов =
     "Для этого урока нет свободных преподавателей, которые могли бы провести замену.";

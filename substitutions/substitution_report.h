@@ -8,11 +8,11 @@
 //
 // Method: the log's records are fed one at a time, so any reader, whole or
 // streaming, can feed them; a record outside the period is passed over. Each
-// name is looked up among the teachers of the kinds that take part. Of several teachers of one name, the absent one is who teaches
-// the record's class at its lesson (on the weekday of its date first, then on
-// any day, then at any time), the substitute the first one free at that lesson;
-// a name no list holds any more stands as written, without kind and number, so
-// the totals are always the records of the period.
+// name is looked up among the teachers of the kinds that take part. Of several teachers of one
+// name, the absent one is who teaches the record's class at its lesson (on the weekday of its date
+// first, then on any day, then at any time), the substitute the first one free at that lesson; a
+// name no list holds any more stands as written, without kind and number, so the totals are always
+// the records of the period.
 //
 // Cost: O(teachers) per record, and the class tables of the few teachers who
 // share a name; the report holds one line per teacher, never the records.

@@ -12,8 +12,8 @@
 // without a room and the ordinary rooms free in the slot form a maximum-weight
 // assignment (the Hungarian method of timetable/assignment.h). Every pair weighs
 // 10,000, so that as many lessons as the free rooms allow get one; the class's
-// own room adds 100 (99 for a divided lesson's group 2), the room the lesson's teacher holds in the slot before or
-// after on the same day 40, the room its class holds then 20, a room that is no
+// own room adds 100 (99 for a divided lesson's group 2), the room the lesson's teacher holds in the
+// slot before or after on the same day 40, the room its class holds then 20, a room that is no
 // class's own 5. The bonuses of one lesson never sum to 10,000, so no bonus is
 // bought with a lesson left out.
 //
@@ -72,7 +72,7 @@ struct Час_без_кабинетов {
   std::vector<std::string> свободные_спецпомещения;
 };
 std::vector<Час_без_кабинетов> Часы_без_кабинетов(const тип_Главная_запись& запись,
-                                                   const Итог_распределения_кабинетов& итог);
+                                                  const Итог_распределения_кабинетов& итог);
 
 // What the planner is told after "Распределить кабинеты".
 std::string Сообщение_о_распределении(const тип_Главная_запись& запись,

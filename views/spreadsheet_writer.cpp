@@ -114,7 +114,7 @@ void Добавить_стили(std::vector<std::string>& строки) {
 }
 
 void Добавить_лист(std::vector<std::string>& строки, int K, int R,
-                  const std::vector<std::string>& столбцы) {
+                   const std::vector<std::string>& столбцы) {
   строки.push_back(" <Worksheet ss:Name=\"Лист1\">");
   строки.push_back("   <Table ss:ExpandedColumnCount=\"" + std::to_string(K) +
                    "\" ss:ExpandedRowCount=\"" + std::to_string(R) + "\" x:FullColumns=\"1\"");
@@ -193,8 +193,7 @@ bool Записать_строки_Excel(const std::filesystem::path& путь, 
       return false;
     }
     if (!std::filesystem::is_directory(папка, ошибка)) {
-      диалоги.Ошибка(std::string(kПС) + "Папки «" + папка.string() +
-                     "» нет. Файл не создан!");
+      диалоги.Ошибка(std::string(kПС) + "Папки «" + папка.string() + "» нет. Файл не создан!");
       return false;
     }
     std::ofstream файл(путь, std::ios::binary | std::ios::trunc);
@@ -257,8 +256,9 @@ std::vector<std::string> Строки_таблицы_Excel(const Строков�
   return Строки_книги(таблица.Столбцов(), таблица.Строк(), столбцы, создан, [&](int i, int j) {
     const std::string& текст = таблица.Ячейка(j - 1, i - 1);
     // Counts are numbers, so the sheet can sum them.
-    const bool число = i > 1 && !текст.empty() && текст.size() < 10 &&
-                       std::all_of(текст.begin(), текст.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool число =
+        i > 1 && !текст.empty() && текст.size() < 10 &&
+        std::all_of(текст.begin(), текст.end(), [](char c) { return c >= '0' && c <= '9'; });
     return std::string("    <Cell ss:StyleID=\"") + (i == 1 ? "s64" : "s62") +
            "\"><Data ss:Type=\"" + (число ? "Number" : "String") + "\">" +
            Экранирование_XML(текст) + "</Data></Cell>";
@@ -267,16 +267,14 @@ std::vector<std::string> Строки_таблицы_Excel(const Строков�
 
 bool Записать_файл_Excel(const std::filesystem::path& путь, const Строковая_таблица& таблица,
                          const Матрица_раскраски& раскраска, Диалоги& диалоги) {
-  return Записать_строки_Excel(путь, диалоги, [&] {
-    return Строки_файла_Excel(таблица, раскраска, Сейчас_текстом());
-  });
+  return Записать_строки_Excel(
+      путь, диалоги, [&] { return Строки_файла_Excel(таблица, раскраска, Сейчас_текстом()); });
 }
 
 bool Записать_таблицу_Excel(const std::filesystem::path& путь, const Строковая_таблица& таблица,
                             const std::vector<double>& ширины, Диалоги& диалоги) {
-  return Записать_строки_Excel(путь, диалоги, [&] {
-    return Строки_таблицы_Excel(таблица, ширины, Сейчас_текстом());
-  });
+  return Записать_строки_Excel(
+      путь, диалоги, [&] { return Строки_таблицы_Excel(таблица, ширины, Сейчас_текстом()); });
 }
 
 std::filesystem::path Путь_в_папке_документов(std::string_view имя) {
@@ -305,9 +303,10 @@ bool Вывод_в_папку_документов(std::string_view имя, Ди
 
 bool Вывод_таблицы_в_файл_Excel(const Строковая_таблица& таблица,
                                 const Матрица_раскраски& раскраска, Диалоги& диалоги) {
-  return Вывод_в_папку_документов(kИмя_файла_Excel, диалоги, [&](const std::filesystem::path& путь) {
-    return Записать_файл_Excel(путь, таблица, раскраска, диалоги);
-  });
+  return Вывод_в_папку_документов(kИмя_файла_Excel, диалоги,
+                                  [&](const std::filesystem::path& путь) {
+                                    return Записать_файл_Excel(путь, таблица, раскраска, диалоги);
+                                  });
 }
 
 }  // namespace korvella

@@ -35,7 +35,8 @@ class Места_диалогов : public QObject {
 
  private:
   static QString Ключ(const QDialog* диалог) {
-    const QString имя = диалог->objectName().isEmpty() ? диалог->windowTitle() : диалог->objectName();
+    const QString имя =
+        диалог->objectName().isEmpty() ? диалог->windowTitle() : диалог->objectName();
     return QString(диалог->metaObject()->className()) + '/' + имя;
   }
 

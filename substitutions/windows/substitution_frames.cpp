@@ -27,9 +27,9 @@
 #include "shell/windows/exception_reporter.h"
 #include "shell/windows/text_fit.h"
 #include "substitutions/substitution_dates.h"
+#include "substitutions/substitution_log.h"
 #include "substitutions/windows/calendar_dates.h"
 #include "substitutions/windows/substitution_report_window.h"
-#include "substitutions/substitution_log.h"
 #include "views/windows/timetable_grid_view.h"
 
 namespace korvella {
@@ -79,9 +79,10 @@ TФорма_список_кандидатов_на_замену::TФорма_с�
   кнопки->addWidget(выбрать_);
   кнопки->addWidget(закрыть);
   auto* слои = new QVBoxLayout(this);
-  слои->addWidget(new QLabel("Лучшие кандидаты первыми: урок в окне их дня, меньше уроков в этот "
-                             "день.",
-                             this));
+  слои->addWidget(
+      new QLabel("Лучшие кандидаты первыми: урок в окне их дня, меньше уроков в этот "
+                 "день.",
+                 this));
   слои->addWidget(список_);
   слои->addLayout(кнопки);
   resize(760, 380);

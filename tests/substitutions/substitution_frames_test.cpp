@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAction>
-#include <QCheckBox>
-#include <QDateEdit>
 #include <QListWidget>
-#include <QTreeWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
 
@@ -28,9 +28,9 @@
 #include "substitutions/windows/substitution_report_window.h"
 #include "tests/substitutions/substitutions_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/window_robot.h"
 #include "views/windows/timetable_grid_view.h"
-#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -90,12 +90,10 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
   }
   // Petrov's lesson 1: Smirnova covers lesson 2 by now, so Volkov has fewer
   // lessons that day and comes first.
-  EXPECT_EQ(предложены,
-            (std::vector<QStringList>{{" Сидоров С.С.", "Спецпомещения", "Физкультура", "1", "нет"},
-                                      {" Смирнова С.С.", "С разделением", "Английский язык", "1",
-                                       "нет"},
-                                      {" Волков В.В.", "С разделением", "Английский язык", "1",
-                                       "нет"}}));
+  EXPECT_EQ(предложены, (std::vector<QStringList>{
+                            {" Сидоров С.С.", "Спецпомещения", "Физкультура", "1", "нет"},
+                            {" Смирнова С.С.", "С разделением", "Английский язык", "1", "нет"},
+                            {" Волков В.В.", "С разделением", "Английский язык", "1", "нет"}}));
   EXPECT_EQ(запись->Расписание_замен(1, Час(1, 2, 7)).Вид_заменяющего, 3);
   // The grid names who gives each lesson now, in the cell and its tooltip.
   EXPECT_EQ(таблица->model()->index(0, 2).data().toString(), "5А, Математика → Сидоров С.С.");
@@ -167,7 +165,8 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
       const auto* модель = форма->Таблица_отчета()->model();
       for (int r = 0; r < модель->rowCount(); ++r) {
         QStringList ячейки;
-        for (int c = 0; c < модель->columnCount(); ++c) ячейки << модель->index(r, c).data().toString();
+        for (int c = 0; c < модель->columnCount(); ++c)
+          ячейки << модель->index(r, c).data().toString();
         строки.push_back(ячейки.join('|'));
       }
       Снимок(*форма, "report_window");
