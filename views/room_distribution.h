@@ -20,7 +20,8 @@
 // rooms idle in their slot, by a second assignment of the same kind.
 //
 // Cost: per slot one assignment of at most 56 lessons × 56 rooms, O(n³) at
-// worst; a 28-class week of 36 slots takes a few milliseconds.
+// worst; a full 28-class week of 36 slots takes about a millisecond of processor
+// time (bench/room_distribution_bench).
 //
 //   Итог_распределения_кабинетов итог = Распределение_кабинетов(запись);
 //   for (const Час_без_кабинетов& час : Часы_без_кабинетов(запись, итог))

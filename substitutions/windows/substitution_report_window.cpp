@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -123,6 +124,17 @@ void TФорма_отчет_о_заменах::Сдвинуть_на_месяц(
 }
 
 void TФорма_отчет_о_заменах::Вывести_в_файл() { Вывод_отчета_о_заменах(отчет_, среда_.диалоги); }
+
+void TФорма_отчет_о_заменах::keyPressEvent(QKeyEvent* событие) {
+  const bool ввод = событие->key() == Qt::Key_Return || событие->key() == Qt::Key_Enter;
+  QWidget* фокус = focusWidget();
+  if (ввод && фокус && (с_->isAncestorOf(фокус) || по_->isAncestorOf(фокус) || фокус == с_ ||
+                        фокус == по_)) {
+    таблица_->setFocus();
+    return;
+  }
+  QDialog::keyPressEvent(событие);
+}
 
 void TФорма_отчет_о_заменах::Показать() {
   Построить();

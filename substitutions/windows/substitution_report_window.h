@@ -38,6 +38,11 @@ class TФорма_отчет_о_заменах : public QDialog {
   QPushButton* Кнопка_вывода() const { return вывод_; }
   const Отчет_о_заменах& Отчет() const { return отчет_; }
 
+ protected:
+  // Enter in a date field takes the date (the report follows it) and goes on to
+  // the grid; elsewhere it closes the form, as "Закрыть" is the default button.
+  void keyPressEvent(QKeyEvent* событие) override;
+
  private:
   Среда& среда_;
   std::unique_ptr<Строковая_таблица> строки_;

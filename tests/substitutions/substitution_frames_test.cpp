@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -170,6 +171,11 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
         строки.push_back(ячейки.join('|'));
       }
       Снимок(*форма, "report_window");
+      // Enter in a date field stays in the form and goes on to the grid.
+      форма->Поле_по()->setFocus();
+      QTest::keyClick(форма->Поле_по(), Qt::Key_Return);
+      EXPECT_TRUE(форма->isVisible());
+      EXPECT_EQ(QApplication::focusWidget(), форма->Таблица_отчета());
       // ">>" moves to January, which has no substitutions.
       форма->Сдвинуть_на_месяц(1);
       EXPECT_EQ(форма->Поле_по()->date(), QDate(2027, 1, 31));
