@@ -45,10 +45,13 @@ class Места_диалогов : public QObject {
   void При_показе(QDialog* диалог) {
     // Placed by its own code: that place stands.
     if (диалог->testAttribute(Qt::WA_Moved)) return;
+    const QSize размер = диалог->frameGeometry().size();
     const auto место = места_.find(Ключ(диалог));
-    if (место == места_.end()) return;
-    диалог->move(Место_в_пределах_экрана(главное_, Центр_главного() + место->second,
-                                         диалог->frameGeometry().size()));
+    // The first time centred on the main window, as the toolkit would.
+    const QPoint где =
+        Центр_главного() +
+        (место != места_.end() ? место->second : -QPoint(размер.width() / 2, размер.height() / 2));
+    диалог->move(Место_в_пределах_экрана(главное_, где, размер));
     диалог->setProperty(kПоставлен_фильтром, true);
   }
 

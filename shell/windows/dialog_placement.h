@@ -6,11 +6,11 @@
 // dialog the user moved aside jumps back.
 //
 // Method: one event filter on the application. The first showing of a dialog
-// keeps the toolkit's place; each hiding remembers where the dialog stood,
+// centres it on the main window; each hiding remembers where the dialog stood,
 // relative to the main window's centre, under the dialog's class and name; each
-// later showing puts it there again, within the screen. A dialog its own code
-// places before it is shown (the pick lists beside their forms, the message
-// windows) keeps that place.
+// later showing puts it there again. Every place is kept within the screen. A
+// dialog its own code places before it is shown (the pick lists beside their
+// forms, the message windows) keeps that place.
 //
 // Cost: a map lookup per showing and hiding of a dialog.
 //

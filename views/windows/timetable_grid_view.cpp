@@ -17,7 +17,8 @@ QColor Цвет(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8
 // A timetable cell: background of its code, text at (left + 5, top + 2) unless
 // hidden, the current cell's blue strip along the right edge.
 // The text as it fits `ширина`: the part before the separator's last
-// occurrence is cut, down to an ellipsis, so that the ending stays whole.
+// occurrence is cut, down to an ellipsis, so that the ending stays whole; an
+// ending too long even alone is all the cell shows, cut at its own end.
 QString Уложить_с_окончанием(const QFontMetrics& метрика, const QString& текст,
                              const QString& разделитель, int ширина) {
   const qsizetype где = разделитель.isEmpty() ? -1 : текст.lastIndexOf(разделитель);
@@ -25,7 +26,8 @@ QString Уложить_с_окончанием(const QFontMetrics& метрик�
   const QString окончание = текст.mid(где);
   const QString многоточие(QChar(0x2026));
   const int осталось = ширина - метрика.horizontalAdvance(окончание);
-  if (осталось < метрика.horizontalAdvance(многоточие)) return текст;
+  if (осталось < метрика.horizontalAdvance(многоточие))
+    return метрика.elidedText(окончание.trimmed(), Qt::ElideRight, ширина);
   const QString начало = метрика.elidedText(текст.left(где), Qt::ElideRight, осталось);
   return (начало.isEmpty() ? многоточие : начало) + окончание;
 }
