@@ -64,8 +64,9 @@ const std::vector<Команда>& Команды() {
          Проверить_количество_кабинетов},
         kДа},
        "save the school's room list with its proposed names and give every lesson\n"
-       "without a room, slot by slot, the first free room; dropping rooms that\n"
-       "lessons hold needs --yes\n",
+       "without a room one, as \"Распределить кабинеты\" does (each class its own\n"
+       "room where free, the special rooms left to their lessons, the rooms given\n"
+       "before kept); dropping rooms that lessons hold needs --yes\n",
        nullptr, Команда_кабинеты},
       {"absent", "[KIND:NUM[,KIND:NUM...]]", 0, 1,
        {{"--back", "KIND:NUM[,...]", "untick these teachers: back at work, their substitutions go"},
@@ -77,17 +78,27 @@ const std::vector<Команда>& Команды() {
       {"substitute", "", 0, 0,
        {{"--mode", "0|1", "candidates: 0 free and working that day, 1 all free teachers",
          Проверить_вид_поиска}},
-       "give every lesson of every absent teacher without a substitute its first\n"
-       "candidate; print the lessons left without one (exit 1 when any)\n",
+       "give every lesson of every absent teacher without a substitute its best\n"
+       "candidate (the lesson in a gap of his day, then the fewest lessons that\n"
+       "day); print the lessons left without one (exit 1 when any)\n",
        nullptr, Команда_замены},
-      {"log", "confirm ROW DAY|list|delete K", 1, 3,
+      {"log", "confirm ROW DAY|list|delete K|report", 1, 3,
        {{"--date", "YYYY-MM-DD", "the working date of the confirmation (default today)",
          Проверить_дату},
         {"--remark", "TEXT", "the remark of the confirmation (cut to 110 characters)"},
+        {"--from", "YYYY-MM-DD",
+         "the report's first working date (default: the first day of --to's month, or of this "
+         "month)",
+         Проверить_дату},
+        {"--to", "YYYY-MM-DD",
+         "the report's last working date (default: the end of --from's month)", Проверить_дату},
+        {"--out", "FILE", "the report also as a spreadsheet (SpreadsheetML) in FILE", Непустое},
         kДа},
        "confirm the substitution in row ROW, day DAY of the substitution timetable\n"
        "(show substitutions) into the log; print the log, newest first; delete\n"
-       "record K of the log (needs --yes)\n",
+       "record K of the log (needs --yes); report the substitutions of a period:\n"
+       "a tab-separated row per teacher (kind, number, name, lessons given as a\n"
+       "substitute, lessons missed while absent) and the row \"Итого\"\n",
        Проверить_журнал, Команда_журнал},
       {"export", "[classes|teachers|rooms]", 0, 1,
        {{"--out", "FILE", "the file to write instead of the Documents folder's", Непустое}, kДа},
@@ -169,9 +180,9 @@ std::string Справка() {
       "\n"
       "DIR is the working folder; the files lie in DIR/ZRB_Lab/ZRB_Korvella_025.\n"
       "Commands that only look at the data (check, diagnose, show, export, print, log\n"
-      "list) never write, create or delete the data files. A question whose \"Да\"\n"
-      "would delete, replace or overwrite data is answered \"Нет\" unless --yes is\n"
-      "given.\n"
+      "list, log report) never write, create or delete the data files. A question\n"
+      "whose \"Да\" would delete, replace or overwrite data is answered \"Нет\" unless\n"
+      "--yes is given.\n"
       "exit codes: 0 finished, 1 a calculation failed, the chain stopped, a check or\n"
       "            the diagnosis failed or a question was answered \"Нет\", 2 usage,\n"
       "            3 internal failure\n";

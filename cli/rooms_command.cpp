@@ -7,7 +7,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "cli/view_commands.h"
-#include "views/room_assignment.h"
+#include "views/room_distribution.h"
 #include "views/room_list.h"
 #include "views/room_tab.h"
 #include "views/special_teacher_chain.h"
@@ -70,10 +70,22 @@ int Назначить_кабинеты(Среда& среда, std::optional<in
     return kНеудача;
   }
   вкладка->Построение(з, среда.диалоги);
-  const int без_кабинета = Назначение_первых_свободных_кабинетов(среда);
+  const Итог_распределения_кабинетов итог = Распределить_кабинеты(з, среда.диалоги);
+  const int без_кабинета = static_cast<int>(итог.без_кабинета.size());
   std::fprintf(вывод, "rooms: %d rooms (at least %d), %d lessons with a room, %d without\n",
                static_cast<int>(з.Количество_кабинетов), список.Минимум(), Уроков_с_кабинетами(з),
                без_кабинета);
+  for (const Час_без_кабинетов& час : Часы_без_кабинетов(з, итог))
+    std::fprintf(вывод,
+                 "rooms: day %d, lesson %d: %d without a room, every room but the special "
+                 "rooms taken\n",
+                 (час.час - 1) / з.Количество_уроков_в_день + 1,
+                 (час.час - 1) % з.Количество_уроков_в_день + 1, час.уроков);
+  if (итог.в_спецпомещениях > 0)
+    std::fprintf(вывод, "rooms: %d lessons in special rooms free at the time\n",
+                 итог.в_спецпомещениях);
+  std::fprintf(вывод, "rooms: %d of %d classes keep one room all week\n",
+               итог.классов_в_одном_кабинете, итог.классов);
   return без_кабинета == 0 ? kГотово : kНеудача;
 }
 

@@ -15,20 +15,12 @@
 #include "substitutions/absent_teachers.h"
 #include "substitutions/substitution_dates.h"
 #include "substitutions/substitution_log.h"
+#include "substitutions/substitution_report.h"
 #include "substitutions/substitution_timetable.h"
+#include "views/spreadsheet_writer.h"
 
 namespace korvella::cli {
 namespace {
-
-// Days since 30 December 1899 of a civil date (Howard Hinnant's algorithm).
-double Дата_из_гражданской(int год, int месяц, int день) {
-  год -= месяц <= 2;
-  const int эра = (год >= 0 ? год : год - 399) / 400;
-  const unsigned гэ = static_cast<unsigned>(год - эра * 400);
-  const unsigned днг = (153 * (месяц > 2 ? месяц - 3 : месяц + 9) + 2) / 5 + день - 1;
-  const unsigned доэ = гэ * 365 + гэ / 4 - гэ / 100 + днг;
-  return static_cast<double>(эра * 146097 + static_cast<int>(доэ) - 719468) + 25569.0;
-}
 
 std::string Имя(const тип_Главная_запись& з, Преподаватель п) {
   return std::to_string(static_cast<int>(п.вид)) + ":" + std::to_string(п.номер) + " " +
@@ -43,6 +35,16 @@ bool Вкладки_замен_доступны(const тип_Главная_за
                    ? "the special-room teachers' timetable is not built yet (run special-teachers)"
                    : "the main timetable is not built yet");
   return false;
+}
+
+// --from and --to of `log report`: one given, the other closes its month;
+// neither, the current month.
+std::pair<double, double> Период_отчета(const Параметры& п) {
+  const auto с = п.Значение("--from"), по = п.Значение("--to");
+  const double начало =
+      с ? *Разобрать_дату(*с) : Начало_месяца(по ? *Разобрать_дату(*по) : Сегодня());
+  const double конец = по ? *Разобрать_дату(*по) : Конец_месяца(начало);
+  return {начало, конец};
 }
 
 void Напечатать_отсутствующих(тип_Главная_запись& з, Диалоги& диалоги, std::FILE* вывод) {
@@ -114,13 +116,20 @@ std::string Проверить_журнал(const Параметры& п) {
   const std::string& что = п.слова[0];
   const std::size_t слов = п.слова.size();
   const bool подтверждение = п.Есть("--date") || п.Есть("--remark");
+  const bool отчет = п.Есть("--from") || п.Есть("--to") || п.Есть("--out");
+  if (что == "report" && слов == 1 && !подтверждение) {
+    const auto [с, по] = Период_отчета(п);
+    return с <= по ? "" : "log report: --from is after --to";
+  }
+  if (отчет) return "--from, --to and --out belong to log report";
   if (что == "list" && слов == 1 && !подтверждение) return {};
   if (что == "delete" && слов == 2 && !подтверждение && Неотрицательное_целое(п.слова[1]).empty())
     return {};
   if (что == "confirm" && слов == 3 && Неотрицательное_целое(п.слова[1]).empty() &&
       Неотрицательное_целое(п.слова[2]).empty())
     return {};
-  return "log takes: confirm ROW DAY [--date YYYY-MM-DD] [--remark TEXT], list, or delete K";
+  return "log takes: confirm ROW DAY [--date YYYY-MM-DD] [--remark TEXT], list, delete K, or "
+         "report [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--out FILE]";
 }
 
 void Показать_отсутствующих(const тип_Главная_запись& з, Диалоги& диалоги, std::FILE* вывод) {
@@ -255,11 +264,33 @@ int Список() {
   return kГотово;
 }
 
+int Отчет(const Параметры& п) {
+  if (!Прочитать_для_просмотра()) return kНеудача;
+  const auto [с, по] = Период_отчета(п);
+  const Отчет_о_заменах отчет = Отчет_о_заменах_из_журнала(Главная_запись, Путь_журнала_замен(), с, по);
+  for (const Строка_отчета_о_заменах& строка : отчет.строки) {
+    const std::string вид = строка.вид ? std::to_string(строка.вид) : "-";
+    const std::string номер = строка.вид ? std::to_string(строка.номер) : "-";
+    std::fprintf(stdout, "%s\t%s\t%s\t%d\t%d\n", вид.c_str(), номер.c_str(), строка.имя.c_str(),
+                 строка.провёл, строка.пропустил);
+  }
+  std::fprintf(stdout, "Итого\t\t\t%d\t%d\n", отчет.провёл, отчет.пропустил);
+  const auto файл = п.Значение("--out");
+  if (!файл) return kГотово;
+  // Standard output carries the report alone: the dialogs speak on standard error.
+  Диалоги_командной_строки диалоги(stderr, "");
+  return Записать_таблицу_Excel(*файл, Таблица_отчета_о_заменах(отчет), Ширины_отчета_о_заменах(),
+                                диалоги)
+             ? kГотово
+             : kНеудача;
+}
+
 }  // namespace
 
 int Команда_журнал(const Параметры& п) {
   const std::string& что = п.слова[0];
   if (что == "list") return Список();
+  if (что == "report") return Отчет(п);
   if (что == "delete") return Удалить(п);
   return С_изменением_данных(п, stdout, "    ",
                              [&](Среда& среда) { return Подтвердить(п, среда); });

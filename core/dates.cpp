@@ -11,7 +11,7 @@ namespace {
 constexpr double kДней_до_эпохи_Unix = 25569.0;
 
 // Civil date from days since 1970-01-01 (Howard Hinnant's algorithm).
-void Гражданская_дата(long long дни, int& год, int& месяц, int& день) {
+void Из_дней_эпохи(long long дни, int& год, int& месяц, int& день) {
   дни += 719468;
   const long long эра = (дни >= 0 ? дни : дни - 146096) / 146097;
   const unsigned доэ = static_cast<unsigned>(дни - эра * 146097);
@@ -25,6 +25,41 @@ void Гражданская_дата(long long дни, int& год, int& мес�
 
 }  // namespace
 
+Гражданская_дата Разложить_дату(double дата) {
+  Гражданская_дата г{};
+  Из_дней_эпохи(static_cast<long long>(std::floor(дата - kДней_до_эпохи_Unix)), г.год, г.месяц,
+                г.день);
+  return г;
+}
+
+double Дата_из_гражданской(int год, int месяц, int день) {
+  // Days since 1970-01-01 of the civil date (Howard Hinnant's algorithm).
+  год -= месяц <= 2;
+  const long long эра = (год >= 0 ? год : год - 399) / 400;
+  const unsigned гэ = static_cast<unsigned>(год - эра * 400);
+  const unsigned днг = (153 * (месяц > 2 ? месяц - 3 : месяц + 9) + 2) / 5 + день - 1;
+  const unsigned доэ = гэ * 365 + гэ / 4 - гэ / 100 + днг;
+  return static_cast<double>(эра * 146097 + доэ - 719468) + kДней_до_эпохи_Unix;
+}
+
+int День_недели(double дата) {
+  // Day 0, 30 December 1899, was a Saturday.
+  const long long д = static_cast<long long>(std::floor(дата));
+  return static_cast<int>(((д + 5) % 7 + 7) % 7) + 1;
+}
+
+double Начало_месяца(double дата) {
+  const Гражданская_дата г = Разложить_дату(дата);
+  return Дата_из_гражданской(г.год, г.месяц, 1);
+}
+
+double Конец_месяца(double дата) {
+  const Гражданская_дата г = Разложить_дату(дата);
+  return (г.месяц == 12 ? Дата_из_гражданской(г.год + 1, 1, 1)
+                        : Дата_из_гражданской(г.год, г.месяц + 1, 1)) -
+         1;
+}
+
 double Дата_из_момента(std::chrono::system_clock::time_point момент) {
   const std::time_t t = std::chrono::system_clock::to_time_t(момент);
   std::tm местное{};
@@ -37,10 +72,9 @@ double Дата_из_момента(std::chrono::system_clock::time_point мом
 double Сегодня() { return std::floor(Дата_из_момента(std::chrono::system_clock::now())); }
 
 std::string Дата_текстом(double дата) {
-  int год, месяц, день;
-  Гражданская_дата(static_cast<long long>(std::floor(дата - kДней_до_эпохи_Unix)), год, месяц, день);
+  const Гражданская_дата г = Разложить_дату(дата);
   char буфер[32];
-  std::snprintf(буфер, sizeof буфер, "%02d.%02d.%04d", день, месяц, год);
+  std::snprintf(буфер, sizeof буфер, "%02d.%02d.%04d", г.день, г.месяц, г.год);
   return буфер;
 }
 

@@ -61,12 +61,28 @@ std::vector<Урок_отсутствующего> Уроки_отсутству
 std::vector<Преподаватель> Формирование_списка_кандидатов_на_замену(const тип_Главная_запись& з,
                                                                     int класс, int час);
 
+// A candidate as the candidate form shows him, with what the planner judges by.
+struct Кандидат_на_замену {
+  Преподаватель преподаватель;
+  std::string предметы;   // the subjects of his week, the most taught first
+  int уроков_в_день = 0;  // his lessons and substitutions on the lesson's day
+  bool в_окне = false;    // he teaches before and after the slot that day
+  bool operator==(const Кандидат_на_замену&) const = default;
+};
+
+// The candidates of Формирование_списка_кандидатов_на_замену, best first: the
+// slot in a gap of his day (no extra trip to school), then those who teach that
+// day at all, then the fewest lessons that day; equals keep the list's order.
+std::vector<Кандидат_на_замену> Кандидаты_по_порядку(const тип_Главная_запись& з, int класс,
+                                                     int час);
+
 // The substitute takes the lesson over: its record gets state 2 and both teachers.
 void Назначить_замену(тип_Главная_запись& з, const Урок& урок, Преподаватель отсутствующий,
                       Преподаватель заменяющий);
 
 // The grid of absent teachers (Таблица_для_выделенных_преподавателей) as text,
-// with its cell information kept in the main record.
+// with its cell information kept in the main record. A lesson with a substitute
+// ends with "→ " and his name.
 class Таблица_выделенных_преподавателей {
  public:
   // Fills the grid; every lesson's record learns its absent teacher and every
@@ -85,17 +101,19 @@ class Таблица_выделенных_преподавателей {
   Строковая_таблица таблица_;
 };
 
-// Double click on a lesson: the candidates of its slot. None: a message, and the
-// lesson stays as it was. Otherwise `выбрать` picks one (nullopt: closed without
-// a choice) and the choice is stored. True when a substitute was chosen.
+// Double click on a lesson: the candidates of its slot, best first. None: a
+// message, and the lesson stays as it was. Otherwise `выбрать` picks one
+// (nullopt: closed without a choice) and the choice is stored. True when a
+// substitute was chosen.
 bool Выбор_заменяющего(
     тип_Главная_запись& з, const Урок& урок, Диалоги& диалоги,
-    const std::function<std::optional<Преподаватель>(const std::vector<Преподаватель>&)>& выбрать);
+    const std::function<std::optional<Преподаватель>(const std::vector<Кандидат_на_замену>&)>&
+        выбрать);
 
 inline constexpr const char* kНет_кандидатов =
     "Для этого урока нет свободных преподавателей, которые могли бы провести замену.";
 
-// Every lesson of every absent teacher without a substitute gets its first
+// Every lesson of every absent teacher without a substitute gets its best
 // candidate; the lessons left without one are returned.
 struct Итог_подбора {
   int уроков = 0;      // lessons of the absent teachers

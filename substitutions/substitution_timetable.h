@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/dialogs.h"
 #include "core/main_record.h"
@@ -22,15 +23,30 @@ class Вкладка_расписание_замен {
   // never confirms a substitution that no longer exists.
   void Построение(тип_Главная_запись& з, Диалоги& диалоги);
 
+  // "Только замены": the grid keeps only the teachers who take a lesson over.
+  // Off, the grid is the whole timetable; the next build applies it.
+  void Показывать_только_замены(bool только) { только_замены_ = только; }
+  bool Только_замены() const { return только_замены_; }
+
+  // The grid as shown.
   Строковая_таблица& Таблица() { return таблица_; }
   const Строковая_таблица& Таблица() const { return таблица_; }
+  // The row of the whole timetable a shown row stands for (the cell information
+  // of the record counts those); 0 for the header and outside the grid.
+  int Строка_расписания(int строка) const;
+  // Of the whole timetable.
   int Начало_раздела(Вид_преподавателя вид) const { return начало_[static_cast<int>(вид) - 1]; }
-  // 0 not logged, 1 confirmation open, 2 logged; -1 for an empty cell.
+  // 0 not logged, 1 confirmation open, 2 logged; -1 for an empty cell (a shown row).
   int Состояние(const тип_Главная_запись& з, int столбец, int строка) const;
 
  private:
+  // Drops the blocks of teachers without a substitution from the whole grid.
+  void Отобрать_заменяющих(int L);
+
   Строковая_таблица таблица_;
+  std::vector<int> строки_;  // shown row -> row of the whole timetable
   std::array<int, 4> начало_{};
+  bool только_замены_ = false;
 };
 
 // What the confirmation form shows of a cell's substitution.

@@ -36,6 +36,13 @@ struct Урок {
   bool operator==(const Урок&) const = default;
 };
 
+// The subject of his lesson: the special room's, the part-timer's own, the
+// divided subject or the main timetable's; empty where the tables name none.
+std::string Предмет_урока(const тип_Главная_запись& з, Преподаватель п, const Урок& у);
+
+// The kind in a word, as the candidate list and the substitution report show it.
+const char* Вид_словом(Вид_преподавателя вид);
+
 // Every lesson his kind's class table gives him, class by class, slot by slot.
 std::vector<Урок> Уроки_преподавателя(const тип_Главная_запись& з, Преподаватель п);
 // Whether he teaches in that class and slot (a divided teacher: either group).

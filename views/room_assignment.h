@@ -78,9 +78,4 @@ class Модель_показа_занятий {
   bool показать_все_видна_ = true;
 };
 
-// What the command line's `rooms` does: every lesson of every slot that lacks a
-// room gets the first free one, through the same forms a user would open.
-// Returns the lessons (groups) left without a room.
-int Назначение_первых_свободных_кабинетов(Среда& среда);
-
 }  // namespace korvella

@@ -1,7 +1,10 @@
 #include "views/spreadsheet_writer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 
@@ -110,18 +113,46 @@ void Добавить_стили(std::vector<std::string>& строки) {
   строки.push_back(" </Styles>");
 }
 
-void Добавить_лист(std::vector<std::string>& строки, int K, int R, int ширина_первого) {
+void Добавить_лист(std::vector<std::string>& строки, int K, int R,
+                   const std::vector<std::string>& столбцы) {
   строки.push_back(" <Worksheet ss:Name=\"Лист1\">");
   строки.push_back("   <Table ss:ExpandedColumnCount=\"" + std::to_string(K) +
                    "\" ss:ExpandedRowCount=\"" + std::to_string(R) + "\" x:FullColumns=\"1\"");
   строки.push_back("   x:FullRows=\"1\" ss:DefaultRowHeight=\"15\">");
-  строки.push_back("   <Column ss:AutoFitWidth=\"0\" ss:Width=\"" + std::to_string(ширина_первого) +
-                   ".0\"/>");
-  строки.push_back("   <Column ss:AutoFitWidth=\"0\" ss:Width=\"42.0\"/>");
-  строки.push_back("   <Column ss:AutoFitWidth=\"0\" ss:Width=\"210.0\" ss:Span=\"3\"/>");
-  строки.push_back("   <Column ss:Index=\"7\" ss:AutoFitWidth=\"0\" ss:Width=\"210.0\"/>");
+  строки.insert(строки.end(), столбцы.begin(), столбцы.end());
+}
+
+// A timetable grid's columns: number (or name), lesson, then the days.
+std::vector<std::string> Столбцы_расписания(int K, int ширина_первого) {
+  std::vector<std::string> столбцы = {
+      "   <Column ss:AutoFitWidth=\"0\" ss:Width=\"" + std::to_string(ширина_первого) + ".0\"/>",
+      "   <Column ss:AutoFitWidth=\"0\" ss:Width=\"42.0\"/>",
+      "   <Column ss:AutoFitWidth=\"0\" ss:Width=\"210.0\" ss:Span=\"3\"/>",
+      "   <Column ss:Index=\"7\" ss:AutoFitWidth=\"0\" ss:Width=\"210.0\"/>"};
   if (K == 8)
-    строки.push_back("   <Column ss:Index=\"8\" ss:AutoFitWidth=\"0\" ss:Width=\"210.0\"/>");
+    столбцы.push_back("   <Column ss:Index=\"8\" ss:AutoFitWidth=\"0\" ss:Width=\"210.0\"/>");
+  return столбцы;
+}
+
+// The workbook of one sheet of K columns and R rows; `ячейка(i, j)` is the whole
+// line of cell (row i, column j), both from 1.
+template <class Ячейка>
+std::vector<std::string> Строки_книги(int K, int R, const std::vector<std::string>& столбцы,
+                                      std::string_view создан, Ячейка&& ячейка) {
+  std::vector<std::string> строки;
+  строки.reserve(100 + static_cast<std::size_t>(R) * (K + 2));
+  Добавить(строки, kГолова);
+  строки.push_back("  <Created>" + std::string(создан) + "</Created>");
+  Добавить(строки, kСвойства_и_окно);
+  Добавить_стили(строки);
+  Добавить_лист(строки, K, R, столбцы);
+  for (int i = 1; i <= R; ++i) {
+    строки.push_back("   <Row>");
+    for (int j = 1; j <= K; ++j) строки.push_back(ячейка(i, j));
+    строки.push_back("   </Row>");
+  }
+  Добавить(строки, kХвост);
+  return строки;
 }
 
 // Grid cell (column j - 1, row i - 1), with the fillers of the empty timetable
@@ -146,6 +177,38 @@ std::filesystem::path Путь_из_UTF8(std::string_view utf8) {
 
 std::string Сейчас_текстом() {
   return Дата_и_время_текстом(Дата_из_момента(std::chrono::system_clock::now()));
+}
+
+// Creates the file and writes the workbook's lines, each ended by CR LF.
+template <class Строки>
+bool Записать_строки_Excel(const std::filesystem::path& путь, Диалоги& диалоги, Строки&& строки) {
+  return Под_охраной("Вывод_таблицы_в_файл_Excel", [&] {
+    // A path the user chose himself may name a folder or lie in a missing one;
+    // only an existing file that will not open is the one held by another program.
+    std::error_code ошибка;
+    const std::filesystem::path папка =
+        путь.has_parent_path() ? путь.parent_path() : std::filesystem::path(".");
+    if (std::filesystem::is_directory(путь, ошибка)) {
+      диалоги.Ошибка(std::string(kПС) + "«" + путь.string() +
+                     "» - это папка, а не файл. Файл не создан!");
+      return false;
+    }
+    if (!std::filesystem::is_directory(папка, ошибка)) {
+      диалоги.Ошибка(std::string(kПС) + "Папки «" + папка.string() + "» нет. Файл не создан!");
+      return false;
+    }
+    std::ofstream файл(путь, std::ios::binary | std::ios::trunc);
+    if (!файл) {
+      диалоги.Ошибка(std::string(kПС) +
+                     "Имеющийся файл с тем же названием занят (открыт) другой программой. Скорее "
+                     "всего MS Excel. Заново файл не создан!");
+      return false;
+    }
+    for (const std::string& строка : строки()) файл << строка << "\r\n";
+    файл.close();
+    if (!файл) throw std::runtime_error("Ошибка записи в файл " + путь.string());
+    return true;
+  });
 }
 
 }  // namespace
@@ -175,80 +238,79 @@ std::string Экранирование_XML(std::string_view текст) {
 std::vector<std::string> Строки_файла_Excel(const Строковая_таблица& таблица,
                                             const Матрица_раскраски* раскраска,
                                             std::string_view создан, const Файл_Excel& файл) {
-  const int R = таблица.Строк();
   const int K = таблица.Столбцов();
-  std::vector<std::string> строки;
-  строки.reserve(100 + static_cast<std::size_t>(R) * (K + 2));
-  Добавить(строки, kГолова);
-  строки.push_back("  <Created>" + std::string(создан) + "</Created>");
-  Добавить(строки, kСвойства_и_окно);
-  Добавить_стили(строки);
-  Добавить_лист(строки, K, R, файл.ширина_первого_столбца);
-  for (int i = 1; i <= R; ++i) {
-    строки.push_back("   <Row>");
-    for (int j = 1; j <= K; ++j)
-      строки.push_back(Префикс(i, j) + Экранирование_XML(Текст_ячейки(таблица, раскраска, i, j)) +
-                       "</Data></Cell>");
-    строки.push_back("   </Row>");
+  const auto столбцы = Столбцы_расписания(K, файл.ширина_первого_столбца);
+  return Строки_книги(K, таблица.Строк(), столбцы, создан, [&](int i, int j) {
+    return Префикс(i, j) + Экранирование_XML(Текст_ячейки(таблица, раскраска, i, j)) +
+           "</Data></Cell>";
+  });
+}
+
+std::vector<std::string> Строки_таблицы_Excel(const Строковая_таблица& таблица,
+                                              const std::vector<double>& ширины,
+                                              std::string_view создан) {
+  std::vector<std::string> столбцы;
+  for (double ширина : ширины) {
+    char текст[32];
+    std::snprintf(текст, sizeof текст, "%.1f", ширина);
+    столбцы.push_back("   <Column ss:AutoFitWidth=\"0\" ss:Width=\"" + std::string(текст) + "\"/>");
   }
-  Добавить(строки, kХвост);
-  return строки;
+  return Строки_книги(таблица.Столбцов(), таблица.Строк(), столбцы, создан, [&](int i, int j) {
+    const std::string& текст = таблица.Ячейка(j - 1, i - 1);
+    // Counts are numbers, so the sheet can sum them.
+    const bool число =
+        i > 1 && !текст.empty() && текст.size() < 10 &&
+        std::all_of(текст.begin(), текст.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return std::string("    <Cell ss:StyleID=\"") + (i == 1 ? "s64" : "s62") +
+           "\"><Data ss:Type=\"" + (число ? "Number" : "String") + "\">" +
+           Экранирование_XML(текст) + "</Data></Cell>";
+  });
 }
 
 bool Записать_файл_Excel(const std::filesystem::path& путь, const Строковая_таблица& таблица,
                          const Матрица_раскраски* раскраска, Диалоги& диалоги,
-                         const Файл_Excel& файл_excel) {
-  return Под_охраной("Вывод_таблицы_в_файл_Excel", [&] {
-    // A path the user chose himself may name a folder or lie in a missing one;
-    // only an existing file that will not open is the one held by another program.
-    std::error_code ошибка;
-    const std::filesystem::path папка =
-        путь.has_parent_path() ? путь.parent_path() : std::filesystem::path(".");
-    if (std::filesystem::is_directory(путь, ошибка)) {
-      диалоги.Ошибка(std::string(kПС) + "«" + путь.string() +
-                     "» - это папка, а не файл. Файл не создан!");
-      return false;
-    }
-    if (!std::filesystem::is_directory(папка, ошибка)) {
-      диалоги.Ошибка(std::string(kПС) + "Папки «" + папка.string() +
-                     "» нет. Файл не создан!");
-      return false;
-    }
-    std::ofstream файл(путь, std::ios::binary | std::ios::trunc);
-    if (!файл) {
-      диалоги.Ошибка(std::string(kПС) +
-                     "Имеющийся файл с тем же названием занят (открыт) другой программой. Скорее "
-                     "всего MS Excel. Заново файл не создан!");
-      return false;
-    }
-    for (const std::string& строка :
-         Строки_файла_Excel(таблица, раскраска, Сейчас_текстом(), файл_excel))
-      файл << строка << "\r\n";
-    файл.close();
-    if (!файл) throw std::runtime_error("Ошибка записи в файл " + путь.string());
-    return true;
+                         const Файл_Excel& файл) {
+  return Записать_строки_Excel(путь, диалоги, [&] {
+    return Строки_файла_Excel(таблица, раскраска, Сейчас_текстом(), файл);
   });
 }
 
-std::filesystem::path Путь_файла_Excel(const Файл_Excel& файл) {
+bool Записать_таблицу_Excel(const std::filesystem::path& путь, const Строковая_таблица& таблица,
+                            const std::vector<double>& ширины, Диалоги& диалоги) {
+  return Записать_строки_Excel(
+      путь, диалоги, [&] { return Строки_таблицы_Excel(таблица, ширины, Сейчас_текстом()); });
+}
+
+std::filesystem::path Путь_в_папке_документов(std::string_view имя) {
   const std::filesystem::path папка = Папка_документов();
   // Without a known folder the name stands at the root, as "\" + name would.
-  return (папка.empty() ? std::filesystem::path("/") : папка) / Путь_из_UTF8(файл.имя);
+  return (папка.empty() ? std::filesystem::path("/") : папка) / Путь_из_UTF8(имя);
+}
+
+std::filesystem::path Путь_файла_Excel(const Файл_Excel& файл) {
+  return Путь_в_папке_документов(файл.имя);
+}
+
+bool Вывод_в_папку_документов(std::string_view имя, Диалоги& диалоги,
+                              const std::function<bool(const std::filesystem::path&)>& записать) {
+  return Под_охраной("Вывод_таблицы_в_файл_Excel", [&] {
+    const std::filesystem::path путь = Путь_в_папке_документов(имя);
+    std::error_code ошибка;
+    if (std::filesystem::exists(путь, ошибка) &&
+        !диалоги.Вопрос_об_утрате_данных(std::string(kПС) + "Файл с именем:  «" + std::string(имя) +
+                                         "» уже существует. Вы хотите создать заново такой файл?"))
+      return false;
+    // A fresh Linux account may lack the folder; Windows always has it.
+    if (const auto папка = Папка_документов(); !папка.empty())
+      std::filesystem::create_directories(папка, ошибка);
+    return записать(путь);
+  });
 }
 
 bool Вывод_таблицы_в_файл_Excel(const Строковая_таблица& таблица,
                                 const Матрица_раскраски* раскраска, Диалоги& диалоги,
                                 const Файл_Excel& файл) {
-  return Под_охраной("Вывод_таблицы_в_файл_Excel", [&] {
-    const std::filesystem::path путь = Путь_файла_Excel(файл);
-    std::error_code ошибка;
-    if (std::filesystem::exists(путь, ошибка) &&
-        !диалоги.Вопрос_об_утрате_данных(std::string(kПС) + "Файл с именем:  «" + файл.имя +
-                        "» уже существует. Вы хотите создать заново такой файл?"))
-      return false;
-    // A fresh Linux account may lack the folder; Windows always has it.
-    if (const auto папка = Папка_документов(); !папка.empty())
-      std::filesystem::create_directories(папка, ошибка);
+  return Вывод_в_папку_документов(файл.имя, диалоги, [&](const std::filesystem::path& путь) {
     return Записать_файл_Excel(путь, таблица, раскраска, диалоги, файл);
   });
 }

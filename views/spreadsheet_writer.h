@@ -2,10 +2,12 @@
 // "Расписание преподавателей.xml", "Расписание кабинетов.xml"): UTF-8 text, one
 // element a line, every line ended by CR LF. In the class grid's file, empty
 // timetable cells are written as "XXX (Нет урока) XXX" where the sanitary norms
-// forbid a lesson and as "--------" elsewhere, so the sheet has no holes.
+// forbid a lesson and as "--------" elsewhere, so the sheet has no holes. Other
+// tables (the report of substitutions) go to the same kind of workbook as they are.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +50,23 @@ bool Записать_файл_Excel(const std::filesystem::path& путь, cons
                          const Матрица_раскраски* раскраска, Диалоги& диалоги,
                          const Файл_Excel& файл = kФайл_классов);
 
-// The file's name in the Documents folder.
+// A table as it is: its first row shaded as the header, a cell of digits
+// alone a number, column c `ширины[c]` points wide.
+std::vector<std::string> Строки_таблицы_Excel(const Строковая_таблица& таблица,
+                                              const std::vector<double>& ширины,
+                                              std::string_view создан);
+// Writes such a table at `путь`, as Записать_файл_Excel does a timetable grid.
+bool Записать_таблицу_Excel(const std::filesystem::path& путь, const Строковая_таблица& таблица,
+                            const std::vector<double>& ширины, Диалоги& диалоги);
+
+// A file of the Documents folder; the timetable file's place there.
+std::filesystem::path Путь_в_папке_документов(std::string_view имя);
 std::filesystem::path Путь_файла_Excel(const Файл_Excel& файл = kФайл_классов);
+
+// The file `имя` in the Documents folder (made when missing), written by
+// `записать` after asking before it replaces an existing one. True when written.
+bool Вывод_в_папку_документов(std::string_view имя, Диалоги& диалоги,
+                              const std::function<bool(const std::filesystem::path&)>& записать);
 
 // Вывод_таблицы_в_файл_Excel: the file in the Documents folder, asking before it
 // replaces an existing one. True when the file was written.

@@ -21,6 +21,7 @@
 #include "shell/file_actions.h"
 #include "shell/windows/about_window.h"
 #include "shell/windows/autogeneration_panel.h"
+#include "shell/windows/dialog_placement.h"
 #include "shell/windows/exception_reporter.h"
 #include "shell/windows/restore_window.h"
 #include "shell/windows/return_to_step_window.h"
@@ -46,6 +47,7 @@ TГлавная_форма::TГлавная_форма(тип_Главная_з�
   setWindowTitle(QString::fromStdString(Заголовок_окна(запись)));
   форма_о_программе_ = new TФорма_о_программе(this);
   форма_возврата_ = new TФорма_возврат_к_шагу(модель_возврата_, this);
+  Запоминать_места_диалогов(this);
 
   таймер_ = new QTimer(this);
   таймер_->setObjectName("Таймер_главной_формы");

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,14 +18,18 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "core/data_files.h"
 #include "core/dates.h"
 #include "shell/windows/exception_reporter.h"
+#include "shell/windows/text_fit.h"
 #include "substitutions/substitution_dates.h"
 #include "substitutions/substitution_log.h"
+#include "substitutions/windows/calendar_dates.h"
+#include "substitutions/windows/substitution_report_window.h"
 #include "views/windows/timetable_grid_view.h"
 
 namespace korvella {
@@ -47,45 +52,70 @@ void Разметить_сетку(Таблица_расписания* т, int 
       std::max(40, static_cast<int>(std::lround(static_cast<double>(ширина - занято) / дней))));
 }
 
-const QDate kНачало_дат(1899, 12, 30);
-QDate В_дату(double дата) { return kНачало_дат.addDays(static_cast<qint64>(std::floor(дата))); }
-double Из_даты(QDate д) { return static_cast<double>(kНачало_дат.daysTo(д)); }
-
 QString Т(const std::string& с) { return QString::fromStdString(с); }
 
 }  // namespace
 
 // ---- Форма_список_кандидатов_на_замену
 
-TФорма_список_кандидатов_на_замену::TФорма_список_кандидатов_на_замену(QWidget* родитель)
+TФорма_список_кандидатов_на_замену::TФорма_список_кандидатов_на_замену(
+    const тип_Главная_запись& запись, QWidget* родитель)
     : QDialog(родитель),
-      список_(new QListWidget(this)),
+      запись_(запись),
+      список_(new QTreeWidget(this)),
       выбрать_(new QPushButton("Выбрать", this)) {
   setObjectName("Форма_список_кандидатов_на_замену");
   setWindowTitle("Кандидаты на замену");
+  Оформить_как_диалог(this);
+  список_->setRootIsDecorated(false);
+  список_->setAllColumnsShowFocus(true);
+  список_->setUniformRowHeights(true);
+  список_->setAlternatingRowColors(true);
+  список_->setHeaderLabels({"Преподаватель", "Вид", "Предметы", "Уроков в этот день", "В окне"});
+  список_->header()->setStretchLastSection(false);
   auto* закрыть = new QPushButton("Закрыть", this);
   auto* кнопки = new QHBoxLayout;
   кнопки->addStretch();
   кнопки->addWidget(выбрать_);
   кнопки->addWidget(закрыть);
   auto* слои = new QVBoxLayout(this);
+  слои->addWidget(
+      new QLabel("Лучшие кандидаты первыми: урок в окне их дня, меньше уроков в этот "
+                 "день.",
+                 this));
   слои->addWidget(список_);
   слои->addLayout(кнопки);
-  resize(320, 360);
+  resize(760, 380);
   connect(выбрать_, &QPushButton::clicked, this, &QDialog::accept);
   connect(закрыть, &QPushButton::clicked, this, &QDialog::reject);
-  connect(список_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-  connect(список_, &QListWidget::itemActivated, this, &QDialog::accept);
+  connect(список_, &QTreeWidget::itemActivated, this, &QDialog::accept);
 }
 
 std::optional<int> TФорма_список_кандидатов_на_замену::Выбрать(
-    const std::vector<std::string>& имена) {
+    const std::vector<Кандидат_на_замену>& кандидаты) {
   список_->clear();
-  for (const std::string& имя : имена) список_->addItem(" " + Т(имя));
-  список_->setCurrentRow(0);
+  for (const Кандидат_на_замену& к : кандидаты) {
+    auto* пункт = new QTreeWidgetItem(список_);
+    const QString тексты[] = {" " + Т(Имя_преподавателя(запись_, к.преподаватель)),
+                              Вид_словом(к.преподаватель.вид), Т(к.предметы),
+                              QString::number(к.уроков_в_день), к.в_окне ? "да" : "нет"};
+    for (int c = 0; c < 5; ++c) {
+      пункт->setText(c, тексты[c]);
+      пункт->setToolTip(c, тексты[c]);
+    }
+    пункт->setTextAlignment(3, Qt::AlignCenter);
+    пункт->setTextAlignment(4, Qt::AlignCenter);
+  }
+  for (int c = 0; c < 5; ++c) {
+    список_->resizeColumnToContents(c);
+    список_->setColumnWidth(c, список_->columnWidth(c) + 16);
+  }
+  // Many subjects must not push the last two columns out of sight.
+  список_->setColumnWidth(2, std::min(список_->columnWidth(2), 260));
+  список_->setCurrentItem(список_->topLevelItem(0));
   список_->setFocus();
-  if (exec() != QDialog::Accepted || список_->currentRow() < 0) return std::nullopt;
-  return список_->currentRow();
+  if (exec() != QDialog::Accepted || !список_->currentItem()) return std::nullopt;
+  return список_->indexOfTopLevelItem(список_->currentItem());
 }
 
 // ---- Фрейм_вкладки_замена_преподавателей
@@ -114,6 +144,8 @@ std::optional<int> TФорма_список_кандидатов_на_замен
       },
       this);
   таблица_->setObjectName("Таблица_для_выделенных_преподавателей");
+  // A narrow cell still shows who covers the lesson.
+  таблица_->Задать_неразрывное_окончание(" → ");
   таблица_->при_подробностях = [this] { Выбрать_заменяющего(); };
 
   auto* группа = new QGroupBox("Выбор вида поиска кандидатов на замену", this);
@@ -136,7 +168,7 @@ std::optional<int> TФорма_список_кандидатов_на_замен
   ряд->addWidget(боковая);
   ряд->addLayout(правая, 1);
 
-  форма_ = new TФорма_список_кандидатов_на_замену(this);
+  форма_ = new TФорма_список_кандидатов_на_замену(среда_.запись, this);
   connect(список_, &QListWidget::itemChanged, this,
           Обработчик([this](QListWidgetItem* пункт) { При_отметке(пункт); }));
   connect(пункты_, &QButtonGroup::idClicked, this,
@@ -220,12 +252,10 @@ void Фрейм_вкладки_замена_преподавателей::Выб
   таблица_->viewport()->update();
   const bool выбран = Выбор_заменяющего(
       з, *урок, среда_.диалоги,
-      [&](const std::vector<Преподаватель>& кандидаты) -> std::optional<Преподаватель> {
-        std::vector<std::string> имена;
-        for (Преподаватель п : кандидаты) имена.push_back(Имя_преподавателя(з, п));
-        const auto выбор = форма_->Выбрать(имена);
+      [&](const std::vector<Кандидат_на_замену>& кандидаты) -> std::optional<Преподаватель> {
+        const auto выбор = форма_->Выбрать(кандидаты);
         if (!выбор) return std::nullopt;
-        return кандидаты[*выбор];
+        return кандидаты[*выбор].преподаватель;
       });
   ячейка.Состояние = выбран ? 2 : было;
   Перестроить_таблицу();
@@ -255,6 +285,10 @@ TФорма_подтверждения_исполнения_замены::TФо�
 
   auto* поля = new QGridLayout;
   int r = 0;
+  // Room for the longest names the log keeps, so the form keeps its size, and
+  // its buttons their places, from one substitution to the next.
+  const int ширина_имени = fontMetrics().horizontalAdvance(QString(23, QChar(0x0416)));
+  for (QLabel* поле : {дата_, кого_, кем_, класс_, урок_}) поле->setMinimumWidth(ширина_имени);
   for (auto [надпись, поле] : {std::pair<const char*, QWidget*>{"Выбранная рабочаа дата:", дата_},
                                {"Кого заменяем:", кого_},
                                {"Кем заменяем:", кем_},
@@ -348,12 +382,23 @@ bool TФорма_подтверждения_исполнения_замены::�
       this);
   таблица_->setObjectName("Таблица_расписания_замен");
   таблица_->при_подробностях = [this] { Подтвердить(); };
+  // Four substitutions must not hide among all teachers' empty weeks.
+  только_замены_ = new QCheckBox("Только замены", this);
+  только_замены_->setObjectName("Переключатель_только_замены");
+  только_замены_->setChecked(true);
+  вкладка_->Показывать_только_замены(true);
+  панель_->addWidget(только_замены_);
+  панель_->addSeparator();
   auto* слои = new QVBoxLayout(this);
   слои->setContentsMargins(0, 0, 0, 0);
   слои->setSpacing(0);
   слои->addWidget(панель_);
   слои->addWidget(таблица_, 1);
   форма_ = new TФорма_подтверждения_исполнения_замены(среда_, this);
+  connect(только_замены_, &QCheckBox::toggled, this, Обработчик([this](bool только) {
+            вкладка_->Показывать_только_замены(только);
+            Обновить();
+          }));
 }
 
 void Фрейм_вкладки_расписание_замен::Добавить_действие_печати(QAction* действие) {
@@ -379,10 +424,10 @@ QWidget* Фрейм_вкладки_расписание_замен::Элемен
 void Фрейм_вкладки_расписание_замен::Подтвердить() {
   auto& з = среда_.запись;
   const auto& т = вкладка_->Таблица();
-  const int столбец = т.Текущий_столбец(), строка = т.Текущая_строка();
-  if (т.Ячейка(столбец, строка).empty() ||
-      !Начать_подтверждение(з, столбец, строка, среда_.диалоги))
-    return;
+  const int столбец = т.Текущий_столбец();
+  if (т.Ячейка(столбец, т.Текущая_строка()).empty()) return;
+  const int строка = вкладка_->Строка_расписания(т.Текущая_строка());
+  if (!Начать_подтверждение(з, столбец, строка, среда_.диалоги)) return;
   auto& ячейка = з.Состояния_расписания_замен(строка, столбец);
   const byte8 было = ячейка.Состояние;
   ячейка.Состояние = 1;
@@ -403,6 +448,10 @@ void Фрейм_вкладки_расписание_замен::Подтверд
   панель_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   удалить_ = панель_->addAction("Удалить запись");
   удалить_->setObjectName("Действие_удалить_запись");
+  отчет_ = панель->addAction("Отчет о заменах");
+  отчет_->setObjectName("Действие_отчет_о_заменах");
+  отчет_->setToolTip("Заменено и пропущено уроков по преподавателям за период");
+  форма_отчета_ = new TФорма_отчет_о_заменах(среда_, this);
   таблица_ = new Таблица_расписания(
       *журнал_,
       [this](int, int строка, bool) -> Рисунок_ячейки {
@@ -422,6 +471,7 @@ void Фрейм_вкладки_расписание_замен::Подтверд
   auto* del = new QShortcut(QKeySequence::Delete, таблица_);
   connect(del, &QShortcut::activated, this, Обработчик([this] { Удалить_запись(); }));
   connect(удалить_, &QAction::triggered, this, Обработчик([this] { Удалить_запись(); }));
+  connect(отчет_, &QAction::triggered, this, Обработчик([this] { форма_отчета_->Показать(); }));
   спросить_об_удалении = [this](int номер) {
     QDialog форма(this);
     форма.setObjectName("Форма_удалить_запись");

@@ -17,27 +17,34 @@
 class QAction;
 class QButtonGroup;
 class QCalendarWidget;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QToolBar;
+class QTreeWidget;
 
 namespace korvella {
 
 class Таблица_расписания;
+class TФорма_отчет_о_заменах;
 
+// One line a candidate: his name, kind, subjects, lessons that day and whether
+// the lesson falls in a gap of his day.
 class TФорма_список_кандидатов_на_замену : public QDialog {
  public:
-  explicit TФорма_список_кандидатов_на_замену(QWidget* родитель);
-  // Shows the names, the first selected; the chosen index, none on "Закрыть" or Esc.
-  std::optional<int> Выбрать(const std::vector<std::string>& имена);
-  QListWidget* Список() const { return список_; }
+  TФорма_список_кандидатов_на_замену(const тип_Главная_запись& запись, QWidget* родитель);
+  // Shows the candidates, the first selected; the chosen index, none on
+  // "Закрыть" or Esc.
+  std::optional<int> Выбрать(const std::vector<Кандидат_на_замену>& кандидаты);
+  QTreeWidget* Список() const { return список_; }
   QPushButton* Кнопка_выбрать() const { return выбрать_; }
 
  private:
-  QListWidget* список_;
+  const тип_Главная_запись& запись_;
+  QTreeWidget* список_;
   QPushButton* выбрать_;
 };
 
@@ -114,6 +121,7 @@ class Фрейм_вкладки_расписание_замен : public Фре�
   void Добавить_действие_печати(QAction* действие) override;
 
   Таблица_расписания* Таблица_расписания_замен() const { return таблица_; }
+  QCheckBox* Переключатель_только_замены() const { return только_замены_; }
   TФорма_подтверждения_исполнения_замены* Форма_подтверждения() const { return форма_; }
   // Double click or Enter on a cell.
   void Подтвердить();
@@ -122,6 +130,7 @@ class Фрейм_вкладки_расписание_замен : public Фре�
   Среда& среда_;
   std::unique_ptr<Вкладка_расписание_замен> вкладка_;
   QToolBar* панель_;
+  QCheckBox* только_замены_;
   Таблица_расписания* таблица_;
   TФорма_подтверждения_исполнения_замены* форма_;
   int ширина_окна_ = -1;
@@ -140,6 +149,8 @@ class Фрейм_вкладки_журнал_замен_преподавател
 
   Таблица_расписания* Таблица_журнала_замен() const { return таблица_; }
   QAction* Действие_удалить_запись() const { return удалить_; }
+  QAction* Действие_отчет_о_заменах() const { return отчет_; }
+  TФорма_отчет_о_заменах* Форма_отчета() const { return форма_отчета_; }
   // Asks whether to delete record `номер`; the delete form, replaceable in tests.
   std::function<bool(int номер)> спросить_об_удалении;
   void Удалить_запись();
@@ -152,6 +163,8 @@ class Фрейм_вкладки_журнал_замен_преподавател
   QToolBar* панель_;
   Таблица_расписания* таблица_;
   QAction* удалить_;
+  QAction* отчет_;
+  TФорма_отчет_о_заменах* форма_отчета_;
   int ширина_окна_ = -1;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -34,15 +36,22 @@
 #include "app/program_steps.h"
 #include "app/program_windows.h"
 #include "cli/chain_runner.h"
+#include "cli/rooms_command.h"
 #include "core/data_files.h"
 #include "core/random.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/text_fit.h"
 #include "shell/wizard.h"
+#include "substitutions/absent_teachers.h"
+#include "substitutions/windows/substitution_frames.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/window_robot.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_robot.h"
 #include "views/print_sheets.h"
+#include "views/room_list.h"
+#include "views/rooms_check.h"
+#include "views/windows/room_tab_frame.h"
+#include "views/windows/timetable_grid_view.h"
 
 namespace korvella {
 namespace {
@@ -401,6 +410,117 @@ TEST(Окна_программы, Esc_закрывает_как_кнопка_з�
     EXPECT_FALSE(о.з->Флаг_продолжения) << "step " << номер;
     EXPECT_EQ(о.з->Последняя_показанная_форма, номер);
   }
+}
+
+}  // namespace
+}  // namespace korvella
+
+namespace korvella {
+namespace {
+
+// A morning as a new planner spends it: the rooms distributed in one click,
+// three teachers absent and their lessons covered through the candidate form,
+// the substitution timetable with its switch, and the report of the log.
+TEST(Окна_программы, утро_замен_и_кабинеты_одним_щелчком) {
+  ASSERT_TRUE(Готовая_задача().Готово_основное_расписание);
+  auto з = std::make_unique<тип_Главная_запись>(Готовая_задача());
+  {
+    // The special-room teachers, as the teacher tab's chain builds them.
+    Диалоги_по_сценарию д;
+    Оболочка о;
+    Среда с{*з, д, о};
+    std::FILE* тихо = std::tmpfile();
+    cli::Построить_спецпреподавателей(с, тихо);
+    std::fclose(тихо);
+  }
+  ASSERT_TRUE(Вкладки_расписания_доступны(*з));
+  Сохранение_главной_записи(*з);
+  Диалоги_по_сценарию диалоги;
+  TГлавная_форма окно(*з, диалоги, Создать_фреймы_вкладок);
+  окно.resize(1600, 860);
+  окно.show();
+  ASSERT_TRUE(test::Дождаться([&] { return з->Последняя_показанная_форма == 29; }));
+  QApplication::processEvents();
+  окно.Тик_таймера();
+  auto* вкладки = окно.Набор_страниц_главной_формы();
+
+  // Rooms: the proposed list of the minimum + 2, then one click.
+  auto& кабинеты = static_cast<Фрейм_вкладки_расписание_кабинетов&>(*окно.Фреймы().кабинеты);
+  вкладки->setCurrentWidget(&кабинеты);
+  QApplication::processEvents();
+  {
+    Модель_списка_кабинетов список(окно.Среда_программы());
+    список.Активировать();
+    список.Установить_поле_количества(std::to_string(список.Минимум() + 2));
+    список.Ввод_количества();
+    ASSERT_TRUE(список.Закрыть_и_сохранить());
+  }
+  кабинеты.Обновить();
+  ASSERT_TRUE(кабинеты.Действие_распределить_кабинеты()->isEnabled());
+  кабинеты.Действие_распределить_кабинеты()->trigger();
+  EXPECT_TRUE(Проверка_расписания_кабинетов(*з).Верно());
+  EXPECT_EQ(диалоги.Тексты(Диалоги_по_сценарию::Вид::Сообщение)
+                .back()
+                .rfind("Кабинеты распределены. Получили кабинет занятий: ", 0),
+            0u);
+  Проверить_сетки(&кабинеты, "rooms tab", false);
+  Снимок(&окно, "tab_3_rooms");
+
+  // Three staff teachers absent; the first lesson through the candidate form.
+  auto& замены = static_cast<Фрейм_вкладки_замена_преподавателей&>(*окно.Фреймы().замены);
+  вкладки->setCurrentWidget(&замены);
+  QApplication::processEvents();
+  for (int t : {1, 2, 3})
+    ASSERT_TRUE(Изменить_отметку_отсутствия(*з, {Вид_преподавателя::Штатный, t}, true, диалоги));
+  замены.Обновить();
+  auto* таблица = замены.Таблица_для_выделенных_преподавателей();
+  int строка = 0;
+  while (строка < таблица->model()->rowCount() &&
+         таблица->model()->index(строка, 2).data().toString().isEmpty())
+    ++строка;
+  ASSERT_LT(строка, таблица->model()->rowCount());
+  QPoint место_формы;
+  {
+    test::Робот робот([&](QWidget* о, bool впервые) {
+      auto* форма = dynamic_cast<TФорма_список_кандидатов_на_замену*>(о);
+      if (!форма || !впервые) return;
+      место_формы = форма->pos() - окно.frameGeometry().center();
+      Проверить_надписи(форма, "candidates");
+      Снимок(форма, "candidate_form");
+      форма->Кнопка_выбрать()->click();
+    });
+    таблица->setCurrentIndex(таблица->model()->index(строка, 2));
+    замены.Выбрать_заменяющего();
+  }
+  {
+    // The form opens again where it opened, whatever its lines.
+    QPoint снова;
+    test::Робот второй([&](QWidget* о, bool впервые) {
+      auto* форма = dynamic_cast<TФорма_список_кандидатов_на_замену*>(о);
+      if (!форма || !впервые) return;
+      снова = форма->pos() - окно.frameGeometry().center();
+      форма->reject();
+    });
+    int другая = строка + 1;
+    while (таблица->model()->index(другая, 2).data().toString().isEmpty()) ++другая;
+    таблица->setCurrentIndex(таблица->model()->index(другая, 2));
+    замены.Выбрать_заменяющего();
+    EXPECT_EQ(снова, место_формы);
+  }
+  Подбор_замен(*з);
+  замены.Обновить();
+  const QString покрыт = таблица->model()->index(строка, 2).data().toString();
+  EXPECT_TRUE(покрыт.contains(" → ")) << покрыт.toStdString();
+  Проверить_сетки(&замены, "substitutions tab", false);
+  Снимок(&окно, "tab_4_substitutions");
+
+  auto& расписание = static_cast<Фрейм_вкладки_расписание_замен&>(*окно.Фреймы().расписание_замен);
+  вкладки->setCurrentWidget(&расписание);
+  QApplication::processEvents();
+  EXPECT_TRUE(расписание.Переключатель_только_замены()->isChecked());
+  EXPECT_LT(расписание.Таблица_расписания_замен()->model()->rowCount(), 30 * 6);
+  Проверить_сетки(&расписание, "substitution timetable", false);
+  Снимок(&окно, "tab_5_substitution_timetable");
 }
 
 }  // namespace

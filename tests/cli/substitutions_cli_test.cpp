@@ -1,11 +1,14 @@
 // The substitution commands on a whole task, as a user runs them from a shell.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/cli_process.h"
+#include "tests/views/xml_check.h"
 
 namespace korvella {
 namespace {
@@ -77,6 +80,25 @@ TEST(Замены_в_задаче, отсутствующие_замены_ра�
   EXPECT_TRUE(Есть(второе.текст, "уже сделана")) << второе.текст;
   EXPECT_EQ(std::filesystem::file_size(журнал), 2u * 176);
   EXPECT_EQ(папка.Запустить("log confirm 1 99").код, 1);
+
+  // The report of a period: one row per teacher, the totals last; the same
+  // substitution logged on the 1st and the 2nd.
+  const auto за_день = папка.Запустить("log report --from 2026-12-01 --to 2026-12-01");
+  ASSERT_EQ(за_день.код, 0) << за_день.текст;
+  EXPECT_TRUE(Есть(за_день.текст, "\t1\t0\n")) << за_день.текст;  // the substitute
+  EXPECT_TRUE(Есть(за_день.текст, "\t0\t1\n")) << за_день.текст;  // the absent teacher
+  EXPECT_TRUE(Есть(за_день.текст, "Итого\t\t\t1\t1\n")) << за_день.текст;
+  const auto файл = папка.путь / "отчет.xml";
+  const auto месяц = папка.Запустить("log report --from 2026-12-01 --out " + файл.string());
+  ASSERT_EQ(месяц.код, 0) << месяц.текст;
+  EXPECT_TRUE(Есть(месяц.текст, "Итого\t\t\t2\t2\n")) << месяц.текст;
+  std::ifstream книга(файл);
+  const std::string xml((std::istreambuf_iterator<char>(книга)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(тест::Ошибка_XML(xml), "");
+  EXPECT_TRUE(Есть(xml, "<Data ss:Type=\"String\">Итого</Data>")) << xml.substr(0, 200);
+  EXPECT_TRUE(Есть(папка.Запустить("log report --from 2027-01-01").текст, "Итого\t\t\t0\t0\n"));
+  EXPECT_EQ(папка.Запустить("log report --from 2026-12-02 --to 2026-12-01").код, 2);
+  EXPECT_EQ(папка.Запустить("log list --from 2026-12-01").код, 2);
 
   const auto список = папка.Запустить("log list");
   EXPECT_TRUE(Есть(список.текст, "     2\t    02.12.2026")) << список.текст;

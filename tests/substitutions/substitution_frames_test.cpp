@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,11 +26,12 @@
 #include "substitutions/substitution_dates.h"
 #include "substitutions/substitution_log.h"
 #include "substitutions/windows/substitution_frames.h"
+#include "substitutions/windows/substitution_report_window.h"
 #include "tests/substitutions/substitutions_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/window_robot.h"
 #include "views/windows/timetable_grid_view.h"
-#include "tests/support/temp_folder.h"
 
 namespace korvella {
 namespace {
@@ -68,11 +74,14 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
   EXPECT_EQ(таблица->model()->rowCount(), 2 * 7);
   EXPECT_EQ(таблица->model()->index(0, 2).data().toString(), "5А, Математика");
 
-  // Each lesson through the candidate form, the first candidate taken.
-  std::vector<QString> предложены;
+  // Each lesson through the candidate form, the first (best) candidate taken.
+  std::vector<QStringList> предложены;
   test::Робот робот([&](QWidget* окно, bool впервые) {
     if (auto* форма = dynamic_cast<TФорма_список_кандидатов_на_замену*>(окно); форма && впервые) {
-      предложены.push_back(форма->Список()->item(0)->text());
+      QStringList строка;
+      for (int c = 0; c < 5; ++c) строка << форма->Список()->topLevelItem(0)->text(c);
+      предложены.push_back(строка);
+      Снимок(*форма, "candidate_form");
       форма->Кнопка_выбрать()->click();
     }
   });
@@ -80,9 +89,17 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
     таблица->setCurrentIndex(таблица->model()->index(строка - 1, 2));
     замены.Выбрать_заменяющего();
   }
-  EXPECT_EQ(предложены,
-            (std::vector<QString>{" Сидоров С.С.", " Смирнова С.С.", " Смирнова С.С."}));
+  // Petrov's lesson 1: Smirnova covers lesson 2 by now, so Volkov has fewer
+  // lessons that day and comes first.
+  EXPECT_EQ(предложены, (std::vector<QStringList>{
+                            {" Сидоров С.С.", "Спецпомещения", "Физкультура", "1", "нет"},
+                            {" Смирнова С.С.", "С разделением", "Английский язык", "1", "нет"},
+                            {" Волков В.В.", "С разделением", "Английский язык", "1", "нет"}}));
   EXPECT_EQ(запись->Расписание_замен(1, Час(1, 2, 7)).Вид_заменяющего, 3);
+  // The grid names who gives each lesson now, in the cell and its tooltip.
+  EXPECT_EQ(таблица->model()->index(0, 2).data().toString(), "5А, Математика → Сидоров С.С.");
+  EXPECT_EQ(таблица->model()->index(7, 2).data(Qt::ToolTipRole).toString(),
+            "6Б, Русский язык → Волков В.В.");
   Снимок(замены, "substitutions_tab");
 
   Фрейм_вкладки_расписание_замен расписание(среда, nullptr);
@@ -91,6 +108,13 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
   расписание.Обновить();
   auto* сетка = расписание.Таблица_расписания_замен();
   EXPECT_EQ(сетка->model()->index(0, 2).data().toString(), "5А, Математика, Иванова И.И.");
+  // Only the three substitutes, until the switch shows every teacher.
+  ASSERT_TRUE(расписание.Переключатель_только_замены()->isChecked());
+  EXPECT_EQ(сетка->model()->rowCount(), 3 * 7);
+  расписание.Переключатель_только_замены()->setChecked(false);
+  EXPECT_EQ(сетка->model()->rowCount(), 6 * 7);
+  расписание.Переключатель_только_замены()->setChecked(true);
+  EXPECT_EQ(сетка->model()->rowCount(), 3 * 7);
   // Two confirmations, each on a day picked in the calendar.
   std::vector<QDate> дни = {QDate(2026, 12, 14), QDate(2026, 12, 15)};
   int подтверждение = 0;
@@ -103,7 +127,7 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
     ++подтверждение;
     форма->Записать();
   });
-  for (int строка : {1, 7 + 7 + 2}) {  // special 1, lesson 1; divided 1, lesson 2
+  for (int строка : {1, 7 + 2}) {  // special 1, lesson 1; divided 1 (shown second), lesson 2
     сетка->setCurrentIndex(сетка->model()->index(строка - 1, 2));
     расписание.Подтвердить();
   }
@@ -131,12 +155,47 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
   EXPECT_EQ(записи->model()->index(0, 1).data().toString(), "    15.12.2026");
   EXPECT_EQ(записи->model()->index(1, 6).data().toString(), "    замена 1");
   Снимок(*журнал, "log_tab");
+  // The report of December from the tool bar: both confirmations, a row per teacher.
+  {
+    auto* форма = журнал->Форма_отчета();
+    std::vector<QString> строки;
+    test::Робот отчет([&](QWidget* окно, bool впервые) {
+      if (окно != форма || !впервые) return;
+      форма->Поле_с()->setDate(QDate(2026, 12, 1));
+      форма->Поле_по()->setDate(QDate(2026, 12, 31));
+      const auto* модель = форма->Таблица_отчета()->model();
+      for (int r = 0; r < модель->rowCount(); ++r) {
+        QStringList ячейки;
+        for (int c = 0; c < модель->columnCount(); ++c)
+          ячейки << модель->index(r, c).data().toString();
+        строки.push_back(ячейки.join('|'));
+      }
+      Снимок(*форма, "report_window");
+      // Enter in a date field stays in the form and goes on to the grid.
+      форма->Поле_по()->setFocus();
+      QTest::keyClick(форма->Поле_по(), Qt::Key_Return);
+      EXPECT_TRUE(форма->isVisible());
+      EXPECT_EQ(QApplication::focusWidget(), форма->Таблица_отчета());
+      // ">>" moves to January, which has no substitutions.
+      форма->Сдвинуть_на_месяц(1);
+      EXPECT_EQ(форма->Поле_по()->date(), QDate(2027, 1, 31));
+      EXPECT_EQ(форма->Отчет().провёл, 0);
+      форма->reject();
+    });
+    журнал->Действие_отчет_о_заменах()->trigger();
+    EXPECT_EQ(строки, (std::vector<QString>{"Спецпомещения|1|Сидоров С.С.|1|0",
+                                            "С разделением|1|Смирнова С.С.|1|0",
+                                            "Штатный|1|Иванова И.И.|0|2", "Итого|||2|2"}));
+  }
   // The deletion form itself: the number, the delete picture, focus on "Нет",
   // and "Нет" leaves the log alone.
   {
     bool показана = false;
-    test::Робот отказ([&](QWidget* окно, bool впервые) {
-      if (окно->objectName() != "Форма_удалить_запись" || !впервые) return;
+    test::Робот отказ([&](QWidget* окно, bool) {
+      // The focus is there once the window manager has made the form active.
+      if (окно->objectName() != "Форма_удалить_запись" || показана ||
+          QApplication::activeWindow() != окно)
+        return;
       показана = true;
       EXPECT_EQ(окно->windowTitle(), "Удаление записи из журнала замен");
       bool номер = false, картинка = false;

@@ -9,7 +9,7 @@
 #include "shell/windows/exception_reporter.h"
 #include "timetable/competence_grid.h"
 #include "timetable/windows/competence_grid_view.h"
-#include "views/windows/window_placement.h"
+#include "shell/windows/dialog_placement.h"
 
 namespace korvella {
 
@@ -89,7 +89,7 @@ void Окно_занятий::Открыть_ячейку(int строка, int 
   if (!модель_) return;
   auto выбор = модель_->Начать_выбор(строка, столбец);
   if (!выбор) return;
-  const QPoint где = Место_на_экране(this, frameGeometry().topLeft() + смещение_выбора_, выбор_->size());
+  const QPoint где = Место_в_пределах_экрана(this, frameGeometry().topLeft() + смещение_выбора_, выбор_->size());
   if (выбор_->Показать(выбор->Пункты(), [&](int пункт) { return выбор->Выбрать(пункт); }, где)) {
     таблица_->Обновить();
     if (после_выбора) после_выбора();

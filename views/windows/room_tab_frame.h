@@ -1,5 +1,5 @@
 // Фрейм_вкладки_расписание_кабинетов: the tool bar ("Список кабинетов школы",
-// "Вывод в файл Excel"), the side panel (which lessons, and the time grid whose
+// "Распределить кабинеты", "Вывод в файл Excel"), the side panel (which lessons, and the time grid whose
 // rows open a slot's lessons) and the room grid. Rebuilt from the record every
 // time the tab is shown.
 #pragma once
@@ -41,6 +41,7 @@ class Фрейм_вкладки_расписание_кабинетов : public
   QGroupBox* Радиогруппа_выбора_типа_разделений() const { return радиогруппа_; }
   QButtonGroup* Пункты_радиогруппы() const { return пункты_; }
   QAction* Действие_список_кабинетов() const { return действие_список_; }
+  QAction* Действие_распределить_кабинеты() const { return действие_распределить_; }
   QAction* Действие_вывод_в_файл_Excel() const { return действие_вывод_; }
   TФорма_список_кабинетов* Форма_список_кабинетов() const { return форма_списка_; }
   TФорма_показа_занятий_с_разделением_на_группы* Форма_занятий_с_разделением() const {
@@ -54,6 +55,8 @@ class Фрейм_вкладки_расписание_кабинетов : public
   void Список_кабинетов();
   // A double click (or Enter) on a row of the time grid.
   void Назначить_кабинеты();
+  // "Распределить кабинеты": a room for every lesson without one, and what came of it.
+  void Распределить_кабинеты();
 
  private:
   void Показать_сетки();
@@ -63,6 +66,7 @@ class Фрейм_вкладки_расписание_кабинетов : public
   std::unique_ptr<Вкладка_расписание_кабинетов> вкладка_;
   QToolBar* панель_;
   QAction* действие_список_;
+  QAction* действие_распределить_;
   QAction* действие_вывод_;
   QWidget* боковая_панель_;
   QGroupBox* радиогруппа_;

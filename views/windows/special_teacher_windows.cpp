@@ -8,7 +8,7 @@
 
 #include "shell/windows/exception_reporter.h"
 #include "timetable/windows/competence_grid_view.h"
-#include "views/windows/window_placement.h"
+#include "shell/windows/dialog_placement.h"
 
 namespace korvella {
 namespace {
@@ -19,7 +19,7 @@ constexpr Qt::WindowFlags kБез_закрытия = Qt::Dialog | Qt::CustomizeW
 // A pick list `выше` pixels above the form, at its right edge minus 5.
 QPoint Место_списка(const QWidget* форма, const QWidget* список, int выше) {
   const QRect рамка = форма->frameGeometry();
-  return Место_на_экране(форма, QPoint(рамка.right() - 5, рамка.top() - выше), список->size());
+  return Место_в_пределах_экрана(форма, QPoint(рамка.right() - 5, рамка.top() - выше), список->size());
 }
 
 int Ширина_сетки(int столбцов, int (*ширина)(int)) {

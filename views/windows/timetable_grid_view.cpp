@@ -17,13 +17,33 @@ QColor Цвет(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8
 
 // A timetable cell: background of its code, text at (left + 5, top + 2) unless
 // hidden, the current cell's blue strip along the right edge.
-void Нарисовать_ячейку(QPainter* p, const QRect& к, const QString& текст, const Рисунок_ячейки& р) {
+// The text as it fits `ширина`: the part before the separator's last
+// occurrence is cut, down to an ellipsis, so that the ending stays whole; an
+// ending too long even alone is all the cell shows, cut at its own end.
+QString Уложить_с_окончанием(const QFontMetrics& метрика, const QString& текст,
+                             const QString& разделитель, int ширина) {
+  const qsizetype где = разделитель.isEmpty() ? -1 : текст.lastIndexOf(разделитель);
+  if (где <= 0 || метрика.horizontalAdvance(текст) <= ширина) return текст;
+  const QString окончание = текст.mid(где);
+  const QString многоточие(QChar(0x2026));
+  const int осталось = ширина - метрика.horizontalAdvance(окончание);
+  if (осталось < метрика.horizontalAdvance(многоточие))
+    return метрика.elidedText(окончание.trimmed(), Qt::ElideRight, ширина);
+  const QString начало = метрика.elidedText(текст.left(где), Qt::ElideRight, осталось);
+  return (начало.isEmpty() ? многоточие : начало) + окончание;
+}
+
+void Нарисовать_ячейку(QPainter* p, const QRect& к, const QString& текст, const Рисунок_ячейки& р,
+                       const QString& разделитель) {
   p->save();
   p->fillRect(к, Цвет(р.фон));
   if (р.текст_виден) {
     p->setPen(Цвет(р.цвет_текста));
-    Нарисовать_текст_ячейки(p, к.adjusted(kОтступ_текста_слева, kОтступ_текста_сверху, 0, 0),
-                            текст);
+    const QRect место = к.adjusted(kОтступ_текста_слева, kОтступ_текста_сверху, 0, 0);
+    Нарисовать_текст_ячейки(
+        p, место,
+        Уложить_с_окончанием(p->fontMetrics(), текст, разделитель,
+                             место.width() - (kПоля_текста_ячейки - kОтступ_текста_слева)));
   }
   if (р.полоса) {
     const int ш = std::min(kШирина_полосы_текущей_ячейки, к.width());
@@ -63,7 +83,8 @@ class Рисовальщик_ячеек : public QStyledItemDelegate {
         const bool текущая = таблица_->Таблица().Текущий_столбец() == столбец &&
                              таблица_->Таблица().Текущая_строка() == строка;
         Нарисовать_ячейку(p, вариант.rect, текст,
-                          таблица_->Рисунок_ячейки_таблицы()(столбец, строка, текущая));
+                          таблица_->Рисунок_ячейки_таблицы()(столбец, строка, текущая),
+                          таблица_->Разделитель_окончания());
       }
       Нарисовать_границу_блока(p, вариант, строка);
     });

@@ -47,6 +47,11 @@ class Таблица_расписания : public QTableView {
   void Перестроить(const std::function<void()>& перестройка);
   // Fixed columns 0 and 1, every day column the same.
   void Задать_ширины(int нулевой, int первый, int по_умолчанию);
+  // A text too long for its cell loses its end to an ellipsis; with a separator
+  // set, what follows its last occurrence (a name worth seeing) stays whole and
+  // the part before it is cut instead.
+  void Задать_неразрывное_окончание(const QString& разделитель) { разделитель_ = разделитель; }
+  const QString& Разделитель_окончания() const { return разделитель_; }
 
   // The grid cell under the last mouse press ((-1, -1) outside the cells).
   std::function<void(int столбец, int строка)> при_нажатии_мыши;
@@ -68,6 +73,7 @@ class Таблица_расписания : public QTableView {
   Рисунок рисунок_;
   Модель_строковой_таблицы* модель_;
   int ширина_0_ = 60, ширина_1_ = 47, ширина_дня_ = 0;
+  QString разделитель_;
 };
 
 }  // namespace korvella

@@ -10,9 +10,11 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <atomic>
 
 #include "core/failure.h"
+#include "shell/windows/dialog_placement.h"
 #include "shell/windows/dialog_windows.h"
 #include "shell/windows/exception_reporter.h"
 #include "shell/windows/window_dialogs.h"
@@ -242,6 +244,50 @@ TEST(Обработка_исключения, обработчик_берёт_с
   EXPECT_EQ(строка, 2);
   EXPECT_EQ(столбец, 1);
   EXPECT_EQ(вызовов, 1);
+}
+
+// A form whose size changes between showings opens where it opened before,
+// relative to the main window, and follows the main window when that moves; a
+// dialog its own code places keeps its place.
+TEST(Места_диалогов, на_том_же_месте_относительно_главного_окна) {
+  QWidget главное;
+  главное.setGeometry(40, 30, 600, 400);
+  главное.show();
+  Запоминать_места_диалогов(&главное);
+  QDialog форма(&главное);
+  форма.setObjectName("Форма_для_места");
+  auto* надпись = new QLabel("Кого заменяем: Иванова", &форма);
+  (new QVBoxLayout(&форма))->addWidget(надпись);
+  {
+    QPoint где;
+    Робот робот([&](QWidget* окно, bool впервые) {
+      if (!впервые) return;
+      где = окно->pos() - главное.frameGeometry().center();
+      static_cast<QDialog*>(окно)->reject();
+    });
+    форма.exec();
+    const QPoint первое = где;
+    // Longer texts make it wider and taller: the toolkit alone would centre it elsewhere.
+    надпись->setText("Кого заменяем: Преображенская-Кузнецова Александра\nКем заменяем: Петров");
+    форма.adjustSize();
+    форма.exec();
+    EXPECT_EQ(где, первое);
+    главное.move(100, 90);
+    форма.exec();
+    EXPECT_EQ(где, первое);
+  }
+
+  QDialog своё_место(&главное);
+  своё_место.resize(120, 80);
+  своё_место.move(5, 7);
+  QPoint место;
+  Робот второй([&](QWidget* окно, bool впервые) {
+    if (окно != &своё_место || !впервые) return;
+    место = окно->pos();
+    своё_место.reject();
+  });
+  своё_место.exec();
+  EXPECT_EQ(место, QPoint(5, 7));
 }
 
 }  // namespace
