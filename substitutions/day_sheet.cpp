@@ -66,12 +66,6 @@ std::vector<std::pair<Преподаватель, Урок>> Уроки_в_ча�
 
 }  // namespace
 
-int День_недели(double дата) {
-  // Day 0, 30 December 1899, was a Saturday.
-  const long d = День_даты(дата);
-  return static_cast<int>(((d - 2) % 7 + 7) % 7) + 1;
-}
-
 const char* Название_дня_недели(int день) { return день == 7 ? "Воскресенье" : Название_дня(день); }
 
 std::vector<Замена_дня> Замены_дня(const тип_Главная_запись& з, double дата, double сегодня,

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/main_record.h"
 #include "substitutions/substitution_log.h"
 #include "views/print_layout.h"
@@ -32,8 +33,6 @@ struct Замена_дня {
   bool operator==(const Замена_дня&) const = default;
 };
 
-// 1 Monday .. 7 Sunday, of a date counted in days from 30 December 1899.
-int День_недели(double дата);
 // "Понедельник" .. "Воскресенье".
 const char* Название_дня_недели(int день);
 

@@ -53,10 +53,8 @@ bool Преподаватель_в_данный_день_в_школе(const т�
 // A lesson in any class in that slot.
 bool Занят_в_час(const тип_Главная_запись& з, Преподаватель п, int час);
 
-// What he teaches in a lesson of his and where: the subject (for a divided
-// lesson without its group) and the room's name; empty where the record names
-// none.
-std::string Предмет_урока(const тип_Главная_запись& з, Преподаватель п, const Урок& у);
+// Where he teaches a lesson of his: the room's name; empty where the record
+// names none.
 std::string Кабинет_урока(const тип_Главная_запись& з, Преподаватель п, const Урок& у);
 
 // D·L, within the tables' 36 slots.
