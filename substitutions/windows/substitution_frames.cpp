@@ -64,6 +64,7 @@ TФорма_список_кандидатов_на_замену::TФорма_с�
   setObjectName("Форма_список_кандидатов_на_замену");
   setWindowTitle("Кандидаты на замену");
   auto* закрыть = new QPushButton("Закрыть", this);
+  выбрать_->setDefault(true);
   auto* кнопки = new QHBoxLayout;
   кнопки->addStretch();
   кнопки->addWidget(выбрать_);
