@@ -23,6 +23,7 @@
 #include "core/data_files.h"
 #include "core/dates.h"
 #include "shell/windows/exception_reporter.h"
+#include "shell/windows/text_fit.h"
 #include "substitutions/substitution_dates.h"
 #include "substitutions/substitution_log.h"
 #include "views/windows/timetable_grid_view.h"
@@ -239,6 +240,7 @@ TФорма_подтверждения_исполнения_замены::TФо�
     : QDialog(родитель), среда_(среда) {
   setObjectName("Форма_подтверждения_исполнения_замены");
   setWindowTitle("Форма подтверждения исполнения замены");
+  setMinimumWidth(Ширина_заголовка(this));
   дата_ = new QLabel(this);
   кого_ = new QLabel(this);
   кем_ = new QLabel(this);
@@ -417,6 +419,7 @@ void Фрейм_вкладки_расписание_замен::Подтверд
     QDialog форма(this);
     форма.setObjectName("Форма_удалить_запись");
     форма.setWindowTitle("Удаление записи из журнала замен");
+    форма.setMinimumWidth(Ширина_заголовка(&форма));
     auto* картинка = new QLabel(&форма);
     картинка->setPixmap(QPixmap(":/images/delete.png"));
     auto* да = new QPushButton("Да", &форма);

@@ -31,12 +31,14 @@
 #include "cli/chain_runner.h"
 #include "core/data_files.h"
 #include "core/random.h"
+#include "shell/windows/calculation_window.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/text_fit.h"
 #include "shell/wizard.h"
+#include "substitutions/windows/substitution_frames.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/window_robot.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_robot.h"
 
 namespace korvella {
 namespace {
@@ -57,32 +59,39 @@ std::string Длинное_ФИО(int t) {
   return "Иванова-Петрова Мария" + std::string(t < 10 ? "0" : "") + std::to_string(t);
 }
 
-// The finished task, built once through the step models as the command line runs it.
+// A finished task with the optional tasks `задачи`, built through the step
+// models as the command line runs it.
+std::unique_ptr<тип_Главная_запись> Новая_задача(const char* задачи) {
+  // The tasks are built once per run, so their folder lives as long as the run.
+  static const тест::Временная_папка папка("korvella_program_windows_test");
+  Установить_рабочий_каталог(папка.Путь().string());
+  auto з = std::make_unique<тип_Главная_запись>();
+  Обнулить_запись(*з);
+  з->Последняя_показанная_форма = -1;
+  cli::Параметры п;
+  п.команда = "new";
+  п.опции["--classes"] = "28";
+  п.опции["--mode"] = "6x6";
+  п.опции["--tasks"] = задачи;
+  Диалоги_по_сценарию диалоги;
+  Оболочка оболочка;
+  Среда среда{*з, диалоги, оболочка};
+  Установить_главное_зерно(7);
+  Начать_новую_задачу(среда, [&](int номер) {
+    auto модель = Реестр().Создать(номер, среда);
+    модель->Активировать();
+    cli::Ввести_с_командной_строки(*модель, п, среда);
+    if (auto* расчёт = dynamic_cast<Модель_расчётного_шага*>(модель.get())) расчёт->Рассчитать();
+    if (!модель->Продолжить()) модель->Закрыть();
+  });
+  Снять_главное_зерно();
+  return з;
+}
+
+// The finished task with special rooms and the longest names the record holds.
 const тип_Главная_запись& Готовая_задача() {
   static const std::unique_ptr<тип_Главная_запись> запись = [] {
-    // The task is built once per run, so its folder lives as long as the run.
-    static const тест::Временная_папка папка("korvella_program_windows_test");
-    Установить_рабочий_каталог(папка.Путь().string());
-    auto з = std::make_unique<тип_Главная_запись>();
-    Обнулить_запись(*з);
-    з->Последняя_показанная_форма = -1;
-    cli::Параметры п;
-    п.команда = "new";
-    п.опции["--classes"] = "28";
-    п.опции["--mode"] = "6x6";
-    п.опции["--tasks"] = "rooms";
-    Диалоги_по_сценарию диалоги;
-    Оболочка оболочка;
-    Среда среда{*з, диалоги, оболочка};
-    Установить_главное_зерно(7);
-    Начать_новую_задачу(среда, [&](int номер) {
-      auto модель = Реестр().Создать(номер, среда);
-      модель->Активировать();
-      cli::Ввести_с_командной_строки(*модель, п, среда);
-      if (auto* расчёт = dynamic_cast<Модель_расчётного_шага*>(модель.get())) расчёт->Рассчитать();
-      if (!модель->Продолжить()) модель->Закрыть();
-    });
-    Снять_главное_зерно();
+    auto з = Новая_задача("rooms");
     for (int i = 1; i <= з->Число_предметов_без_разделений_изучаемых_в_школе; ++i)
       з->Список_предметов(i) = Длинный_предмет(i);
     for (int t = 1; t <= з->Количество_шатных_преподавателей; ++t)
@@ -92,14 +101,34 @@ const тип_Главная_запись& Готовая_задача() {
   return *запись;
 }
 
+// The finished task with divided groups too, named as a school names its languages
+// (the teachers as the generator names them after their subject).
+const тип_Главная_запись& Готовая_задача_с_группами() {
+  static const std::unique_ptr<тип_Главная_запись> запись = [] {
+    auto з = Новая_задача("rooms,groups");
+    const char* языки[] = {"Английский", "Немецкий", "Французский"};
+    for (int s = 1; s <= з->Количество_предметов_с_разделениями; ++s)
+      з->Список_предметов_с_разделениями(s) = языки[s - 1];
+    int j = 0;
+    for (int s = 1; s <= з->Количество_предметов_с_разделениями; ++s)
+      for (int k = 0; k < з->Вектор_с_количеством_преподавателей_по_предметам_с_разделениями(s);
+           ++k, ++j)
+        з->Список_преподавателей_с_разделениями(j + 1).ФИО =
+            std::string(языки[s - 1]) + "_ФИО_преп_" + std::to_string(j + 1);
+    return з;
+  }();
+  return *запись;
+}
+
 struct Окно_над_задачей {
-  std::unique_ptr<тип_Главная_запись> з = std::make_unique<тип_Главная_запись>(Готовая_задача());
+  std::unique_ptr<тип_Главная_запись> з;
   Диалоги_по_сценарию диалоги;
   Оболочка оболочка;
   Среда среда{*з, диалоги, оболочка};
   std::unique_ptr<Окно_шага> окно;
 
-  explicit Окно_над_задачей(int номер) {
+  explicit Окно_над_задачей(int номер, const тип_Главная_запись& задача = Готовая_задача())
+      : з(std::make_unique<тип_Главная_запись>(задача)) {
     окно.reset(Окна_шагов_программы()[номер](среда, Реестр(), nullptr));
   }
 };
@@ -244,6 +273,102 @@ TEST(Окна_программы, вкладки_классов_и_препод�
     EXPECT_FALSE(т->horizontalScrollBar()->isVisible()) << где;
     Снимок(&окно, QString("tab_%1").arg(вкладка + 1));
   }
+}
+
+// The class grid shows a divided lesson whole: its subject, both teachers and
+// the rooms, however long, on as many lines as they need.
+TEST(Окна_программы, вкладка_классов_показывает_уроки_в_группах_целиком) {
+  const auto& готовая = Готовая_задача_с_группами();
+  ASSERT_TRUE(готовая.Готово_расписание_разделений);
+  auto з = std::make_unique<тип_Главная_запись>(готовая);
+  Сохранение_главной_записи(*з);
+  Диалоги_по_сценарию диалоги;
+  TГлавная_форма окно(*з, диалоги, Создать_фреймы_вкладок);
+  окно.resize(1600, 860);
+  окно.show();
+  ASSERT_TRUE(test::Дождаться([&] { return з->Последняя_показанная_форма == 29; }));
+  QApplication::processEvents();
+  окно.Тик_таймера();
+  QApplication::processEvents();
+  auto* т = окно.Набор_страниц_главной_формы()->currentWidget()->findChild<QTableView*>();
+  ASSERT_NE(т, nullptr);
+  int в_группах = 0;
+  for (int r = 0; r < т->model()->rowCount(); ++r)
+    for (int c = 2; c < т->model()->columnCount(); ++c) {
+      const QModelIndex ячейка = т->model()->index(r, c);
+      if (!ячейка.data().toString().contains("_ФИО_преп_")) continue;
+      ++в_группах;
+      EXPECT_TRUE(Текст_ячейки_помещается(т, ячейка))
+          << "row " << r << ", column " << c << ": " << ячейка.data().toString().toStdString();
+    }
+  EXPECT_GT(в_группах, 0);
+  Снимок(&окно, "tab_1_groups");
+}
+
+// Where the text "Готово ..." of a calculation step stands once its calculation
+// succeeded: the left edge of the text in the window.
+int Край_готово(int номер, const тип_Главная_запись& задача) {
+  Окно_над_задачей о(номер, задача);
+  о.з->Последняя_показанная_форма = 29;
+  int край = -1;
+  test::Модально(*о.окно, [&] {
+    auto& окно = dynamic_cast<Окно_расчёта&>(*о.окно);
+    окно.Кнопка_рассчитать()->click();
+    EXPECT_TRUE(test::Дождаться([&] { return !окно.Идёт_расчёт(); }));
+    QLabel* надпись = окно.Надпись_на_форме();
+    EXPECT_EQ(надпись->text(), "Готово ...") << "step " << номер;
+    край = надпись->mapTo(&окно, QPoint(0, 0)).x() + std::max(0, надпись->indent());
+    Снимок(&окно, QString("step_%1_done").arg(номер));
+    окно.reject();
+  });
+  return край;
+}
+
+// Texts a user met cut short or out of line.
+TEST(Окна_программы, надписи_расчётов_и_заголовки_форм_замен_целиком) {
+  ASSERT_TRUE(Готовая_задача_с_группами().Готово_расписание_разделений);
+  // Step 5 with the special-room task: one sentence in two labels, each on one line.
+  {
+    Окно_над_задачей о(5);
+    test::Модально(*о.окно, [&] {
+      auto& окно = dynamic_cast<Окно_расчёта&>(*о.окно);
+      for (QLabel* надпись : {окно.Надпись_на_форме(), окно.Вторая_надпись()})
+        EXPECT_GE(надпись->width(), надпись->fontMetrics().horizontalAdvance(надпись->text()))
+            << надпись->text().toStdString();
+      окно.reject();
+    });
+  }
+  // "Готово ..." beside the picture in step 22 as in the other calculation steps.
+  EXPECT_EQ(Край_готово(22, Готовая_задача_с_группами()), Край_готово(8, Готовая_задача()));
+
+  // The forms of the substitutions show their captions whole.
+  auto з = std::make_unique<тип_Главная_запись>(Готовая_задача());
+  auto& ячейка = з->Состояния_расписания_замен(1, 2);
+  ячейка.Вид_отсутствующего = ячейка.Вид_заменяющего = 4;
+  ячейка.Номер_отсутствующего = 1;
+  ячейка.Номер_заменяющего = 2;
+  ячейка.Класс = 1;
+  ячейка.Час = 1;
+  Диалоги_по_сценарию диалоги;
+  Оболочка оболочка;
+  Среда среда{*з, диалоги, оболочка};
+  QStringList заголовки;
+  test::Робот робот([&](QWidget* окно, bool впервые) {
+    if (!впервые) return;
+    QFont жирный = окно->font();
+    жирный.setBold(true);
+    EXPECT_GE(окно->width(), QFontMetrics(жирный).horizontalAdvance(окно->windowTitle()) + 100)
+        << окно->windowTitle().toStdString();
+    заголовки << окно->windowTitle();
+    Снимок(окно, окно->objectName());
+    QTimer::singleShot(0, окно, [окно] { окно->close(); });
+  });
+  TФорма_подтверждения_исполнения_замены подтверждение(среда, nullptr);
+  подтверждение.Показать(2, 1);
+  Фрейм_вкладки_журнал_замен_преподавателей журнал(среда, nullptr);
+  журнал.спросить_об_удалении(1);
+  EXPECT_EQ(заголовки, QStringList({"Форма подтверждения исполнения замены",
+                                    "Удаление записи из журнала замен"}));
 }
 
 // One keyboard rule: Enter in an input control is "Продолжить" unless the control

@@ -47,6 +47,7 @@ class Таблица_расписания : public QTableView {
   void Перестроить(const std::function<void()>& перестройка);
   // Fixed columns 0 and 1, every day column the same.
   void Задать_ширины(int нулевой, int первый, int по_умолчанию);
+  static constexpr int kВысота_строки = 22;
 
   // The grid cell under the last mouse press ((-1, -1) outside the cells).
   std::function<void(int столбец, int строка)> при_нажатии_мыши;
@@ -63,6 +64,8 @@ class Таблица_расписания : public QTableView {
 
  private:
   void Применить_ширины();
+  // In a grid that wraps its texts: each row as tall as its longest cell's lines.
+  void Уложить_высоты_строк();
 
   Строковая_таблица& таблица_;
   Рисунок рисунок_;

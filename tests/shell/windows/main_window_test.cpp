@@ -8,10 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QHelpEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -408,7 +408,8 @@ TEST_F(Главное_окно, закрытые_вкладки_говорят_�
   запись->Готово_основное_расписание = true;
   запись->Флаг_задачи_спецпомещений = true;
   окно->При_активации();
-  const std::string где = "вкладка «Расписание преподавателей», кнопка «Преподаватели спецпомещений»";
+  const std::string где =
+      "вкладка «Расписание преподавателей», кнопка «Преподаватели спецпомещений»";
   const std::string подсказка =
       "Вкладка откроется, когда будет построено расписание преподавателей спецпомещений (" + где +
       ").";
