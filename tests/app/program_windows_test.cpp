@@ -101,11 +101,12 @@ const тип_Главная_запись& Готовая_задача() {
   return *запись;
 }
 
-// The finished task with divided groups too, named as a school names its languages
-// (the teachers as the generator names them after their subject).
-const тип_Главная_запись& Готовая_задача_с_группами() {
+// The finished task with every optional task, its divided groups named as a
+// school names its languages (the teachers as the generator names them after
+// their subject).
+const тип_Главная_запись& Готовая_задача_со_всеми_задачами() {
   static const std::unique_ptr<тип_Главная_запись> запись = [] {
-    auto з = Новая_задача("rooms,groups");
+    auto з = Новая_задача("rooms,parttime,streams,groups");
     const char* языки[] = {"Английский", "Немецкий", "Французский"};
     for (int s = 1; s <= з->Количество_предметов_с_разделениями; ++s)
       з->Список_предметов_с_разделениями(s) = языки[s - 1];
@@ -278,7 +279,7 @@ TEST(Окна_программы, вкладки_классов_и_препод�
 // The class grid shows a divided lesson whole: its subject, both teachers and
 // the rooms, however long, on as many lines as they need.
 TEST(Окна_программы, вкладка_классов_показывает_уроки_в_группах_целиком) {
-  const auto& готовая = Готовая_задача_с_группами();
+  const auto& готовая = Готовая_задача_со_всеми_задачами();
   ASSERT_TRUE(готовая.Готово_расписание_разделений);
   auto з = std::make_unique<тип_Главная_запись>(готовая);
   Сохранение_главной_записи(*з);
@@ -326,7 +327,7 @@ int Край_готово(int номер, const тип_Главная_запис
 
 // Texts a user met cut short or out of line.
 TEST(Окна_программы, надписи_расчётов_и_заголовки_форм_замен_целиком) {
-  ASSERT_TRUE(Готовая_задача_с_группами().Готово_расписание_разделений);
+  ASSERT_TRUE(Готовая_задача_со_всеми_задачами().Готово_расписание_разделений);
   // Step 5 with the special-room task: one sentence in two labels, each on one line.
   {
     Окно_над_задачей о(5);
@@ -339,7 +340,7 @@ TEST(Окна_программы, надписи_расчётов_и_загол�
     });
   }
   // "Готово ..." beside the picture in step 22 as in the other calculation steps.
-  EXPECT_EQ(Край_готово(22, Готовая_задача_с_группами()), Край_готово(8, Готовая_задача()));
+  EXPECT_EQ(Край_готово(22, Готовая_задача_со_всеми_задачами()), Край_готово(8, Готовая_задача()));
 
   // The forms of the substitutions show their captions whole.
   auto з = std::make_unique<тип_Главная_запись>(Готовая_задача());
@@ -382,13 +383,14 @@ struct Случай {
   int столбец;    // the grid's current column; -1 for other controls
   QString текст;  // typed into an edit first (empty: left as shown)
   Итог ждём;
+  bool все_задачи = false;  // a step of an optional task other than the special rooms
 };
 
 std::string Текст_итога(Итог и) { return и == Итог::Продолжить ? "Продолжить" : "its own"; }
 
 // Presses Enter in the control and tells what happened.
 Итог Нажать_Enter(const Случай& с, std::string& что_открылось) {
-  Окно_над_задачей о(с.шаг);
+  Окно_над_задачей о(с.шаг, с.все_задачи ? Готовая_задача_со_всеми_задачами() : Готовая_задача());
   о.з->Последняя_показанная_форма = 29;
   Итог итог = Итог::Свой;
   // A chooser the control opens is closed again at once.
@@ -436,6 +438,11 @@ TEST(Окна_программы, Enter_в_каждом_элементе_вво�
       {6, "Область_ввода_количества_спецпомещений", -1, "", И::Продолжить},
       {6, "Таблица_списка_спецпомещений", 1, "", И::Продолжить},
       {7, "Таблица_распределения_нагрузки_классов_в_спецпомещениях", 2, "", И::Продолжить},
+      {9, "Поле_ввода_количества_совместителей", -1, "", И::Продолжить, true},
+      {14, "Поле_ввода_количества_объединяемых", -1, "", И::Продолжить, true},
+      {14, "Поле_ввода_количества_потоков", -1, "", И::Продолжить, true},
+      {18, "Поле_ввода_с_количеством_предметов_с_разделением_на_группы", -1, "", И::Продолжить,
+       true},
       {23, "Поле_ввода_количество_предметов", -1, "", И::Свой},   // resizes the grid
       {23, "Поле_ввода_количество_предметов", -1, "5", И::Свой},  // below 9: says so
       {23, "Таблица_со_списком_предметов", 0, "", И::Продолжить},
