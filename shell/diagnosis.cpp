@@ -196,25 +196,22 @@ void Уроки_потоков_больше_недели(const Школа& ш, �
                 " (у каждого урока потока свой час).");
 }
 
-// A stream meets at most once a day, in an hour free for all its classes.
-void Потоку_не_хватает_общих_дней(const Школа& ш, Строки& у) {
+// A stream's lessons need hours free for all its classes. The colouring keeps a
+// stream to one lesson a day, but the random placement tried after it may put
+// two on one day, so only the common free hours bind.
+void Потоку_не_хватает_общих_часов(const Школа& ш, Строки& у) {
   for (int s = 1; s <= Потоков(ш); ++s) {
-    int дней = 0;
-    for (int d = 1; d <= ш.D; ++d) {
-      bool есть_час = false;
-      for (int l = 1; l <= ш.L && !есть_час; ++l) {
-        есть_час = true;
-        for (int k = 1; k <= 2; ++k)
-          if (const int c = ш.з.Таблица_потоков(s, k);
-              c >= 1 && c <= ш.K && ш.Занят(c, ш.Час(d, l)))
-            есть_час = false;
-      }
-      дней += есть_час;
+    int часов = 0;
+    for (int h = 1; h <= ш.W(); ++h) {
+      bool свободен = true;
+      for (int k = 1; k <= 2; ++k)
+        if (const int c = ш.з.Таблица_потоков(s, k); c >= 1 && c <= ш.K && ш.Занят(c, h))
+          свободен = false;
+      часов += свободен;
     }
-    if (const int n = ш.з.Вектор_нагрузки_для_протоков(s); n > дней)
+    if (const int n = ш.з.Вектор_нагрузки_для_протоков(s); n > часов)
       у.push_back("Поток " + В_кавычках(ш.з.Список_потоков(s).Текст()) + ": уроков " + Ч(n) +
-                  ", а дней, в которые у его классов есть общий свободный час, " + Ч(дней) +
-                  " (не больше одного урока потока в день).");
+                  ", а общих свободных часов у его классов " + Ч(часов) + ".");
   }
 }
 
@@ -443,7 +440,7 @@ std::vector<std::string> Диагностика_перед_расчётом(cons
     case 17:
       if (!з.Флаг_задачи_потоков) break;
       Уроки_потоков_больше_недели(ш, у);
-      Потоку_не_хватает_общих_дней(ш, у);
+      Потоку_не_хватает_общих_часов(ш, у);
       break;
     case 22:
       if (!з.Флаг_задачи_разделений) break;

@@ -13,6 +13,11 @@
 
 namespace korvella {
 
+// The words of the grids whose cells the steps also colour (a ban pink, none
+// green; a working day green, a day off pink), so that they read without colour.
+inline std::string Текст_запрета(bool есть) { return есть ? "есть" : "нет"; }
+inline std::string Текст_рабочего_дня(bool рабочий) { return рабочий ? "рабочий" : "нет"; }
+
 // A refused "Продолжить": the message and the control that gets the focus back. An
 // empty message shows no error window (the user answered "Нет" to a question).
 struct Отказ {

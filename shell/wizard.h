@@ -24,6 +24,17 @@ bool Продолжить_начатую_задачу(Среда& среда, co
 // The four tabs beside classes and teachers open once the main timetable (and,
 // with the special-room task, the special-room teachers' timetable) exists.
 bool Вкладки_расписания_доступны(const тип_Главная_запись& запись);
+// What those tabs tell the user while they are closed: why, and how to open them.
+struct Почему_закрыты_вкладки {
+  std::string подсказка;  // for each closed tab; empty when the tabs are open
+  // For the status line, only when the user has a step of his own to take (the
+  // main timetable is done, the special-room teachers' one is not).
+  std::string строка_состояния;
+};
+// `закрыты`: whether the tabs are closed now (a new task closes them before it
+// clears the finished one).
+Почему_закрыты_вкладки Почему_закрыты_вкладки_расписания(const тип_Главная_запись& запись,
+                                                         bool закрыты);
 
 // Clears what a later calculation will rebuild: the tables of every calculation
 // whose done flag is false.

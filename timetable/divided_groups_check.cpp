@@ -68,15 +68,15 @@ bool Распределение_с_разделениями_пройдено(con
     const int s = з.Предметы_строк_ТРПН(строка), уроков = з.Нагрузки_строк_ТРПН(строка);
     if (s < 1 || s > S) continue;  // reported above
     итог.уроков += уроков;
-    const auto свои = Преподаватели_предмета_с_разделениями(з, s);
+    // A teacher may teach two divided subjects: any teacher of the list will do.
     int учителей = 0;
     for (int j = 1; j <= kМаксимум_преподавателей_с_разделениями; ++j) {
       const int ячейка = з.Таблица_РПН_с_разделениями(строка, j);
       if (ячейка == 0) continue;
       ++учителей;
-      if (j < свои.первый || j > свои.последний || ячейка != уроков)
+      if (j > Td || ячейка != уроков)
         Нарушение("row " + Число(строка) + ": teacher " + Число(j) + " with " + Число(ячейка) +
-                  " lessons is not a teacher of its subject giving its " + Число(уроков));
+                  " lessons is not a teacher of the list giving its " + Число(уроков));
     }
     if (учителей != kГрупп_в_классе)
       Нарушение("row " + Число(строка) + ": " + Число(учителей) + " teachers for two groups");

@@ -62,6 +62,7 @@ int М::Ширина_столбца(int столбец) {
                                                        : kЦвет_имени_разделителя;
     return вид;
   }
+  вид.текст = Текст_запрета(Есть_запрет(j));
   вид.фон = Есть_запрет(j) ? kЦвет_запрета_разделителя : kЦвет_без_запрета_разделителя;
   return вид;
 }
@@ -102,8 +103,7 @@ bool М::Переключить_запрет(int j) {
     запрет = 0;
     return false;
   }
-  // Confirming a ban the teacher already has adds none.
-  if (запрет == 1) return false;
+  // At the limit "Да" is refused even for a teacher who has the ban already.
   if (Количество_запретов() >= з.Максимум_запретов_разделителей) {
     диалоги.Ошибка(Текст_превышения_запретов());
     return true;
@@ -141,9 +141,9 @@ std::optional<Отказ> М::Проверить_и_сохранить() {
   return std::nullopt;
 }
 
-// The names of the other teacher lists of the task, as far as they exist: the
-// special-room teachers once built, the part-timers of the part-time task and
-// the staff teachers once entered (after a return to this step).
+// The names of the other teacher lists of the task that are settled by now: the
+// special-room teachers once built and the part-timers of the part-time task.
+// The staff list is entered later and refuses a clash from its side.
 std::optional<Отказ> М::Проверить_совпадения_с_другими_списками(int первая,
                                                                   int последняя) const {
   const auto& з = запись();
@@ -165,13 +165,6 @@ std::optional<Отказ> М::Проверить_совпадения_с_дру�
     for (int i = 1;
          i <= std::clamp<int>(з.Количество_совместителей_в_школе, 0, kМаксимум_совместителей); ++i)
       с.имена.push_back(з.Список_совместителей(i).ФИО.Текст());
-    списки.push_back(std::move(с));
-  }
-  {
-    Список с{{}, " для ФИО преподавателя классов без разделения на группы."};
-    for (int i = 1;
-         i <= std::clamp<int>(з.Количество_шатных_преподавателей, 0, kМаксимум_преподавателей); ++i)
-      с.имена.push_back(з.Список_преподавателей(i).ФИО.Текст());
     списки.push_back(std::move(с));
   }
   for (const auto& список : списки)

@@ -26,6 +26,8 @@ class TФорма_таблица_рабочих_дней_совместител�
   void Выбрать_ячейку(QWidget* элемент, int строка, int столбец) override;
 
  private:
+  // The day cells' words after a change (the colours follow by themselves).
+  void Показать_дни();
   Модель_рабочих_дней_совместителей& модель() const {
     return Модель_как<Модель_рабочих_дней_совместителей>();
   }

@@ -32,6 +32,7 @@ TФорма_выбор_класса_для_потока::TФорма_выбор_
   ряд->addStretch(1);
   выбрать_ = new QPushButton("Выбрать", this);
   выбрать_->setObjectName("Кнопка_выбрать");
+  выбрать_->setDefault(true);
   auto* закрыть = new QPushButton("Закрыть", this);
   закрыть->setObjectName("Кнопка_закрыть");
   ряд->addWidget(выбрать_);

@@ -31,6 +31,12 @@ void TФорма_учебная_нагрузка_параллелей::Пост�
   таблица_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int с = 0; с < 2; ++с) таблица_->setColumnWidth(с, М::kШирины_столбцов[с]);
   new Клавиши_таблицы(таблица_, [this](int строка, int с, char32_t к, bool заменить) {
+    // Enter refreshes the school's load and does not continue the step.
+    if (к == U'\r') {
+      модель().Обновить_текущую_нагрузку();
+      Показать_ячейки();
+      return true;
+    }
     if (с != 1) return false;
     bool принята;
     if (заменить) {
@@ -40,8 +46,7 @@ void TФорма_учебная_нагрузка_параллелей::Пост�
       принята = модель().Нажать_клавишу(строка + 1, к);
     }
     Показать_ячейки();
-    // The model has seen Enter; the window then takes it as "Продолжить".
-    return принята && к != U'\r';
+    return принята;
   });
   connect(таблица_, &QTableWidget::cellClicked, this, Обработчик([this] {
             модель().Обновить_текущую_нагрузку();

@@ -142,10 +142,9 @@ bool Окно_списка_имён::eventFilter(QObject* объект, QEvent* 
       if (объект == поле_ && событие->type() == QEvent::KeyPress) {
         auto* клавиша = static_cast<QKeyEvent*>(событие);
         if (клавиша->key() == Qt::Key_Return || клавиша->key() == Qt::Key_Enter) {
-          // A count out of its bounds is the edit's to report and correct; any
-          // other Enter is the window's "Продолжить".
-          if (поле_->text().isEmpty() || Количество_в_границах()) return false;
-          Нажать_ввод_в_поле();
+          // Enter applies the count (an empty edit has none) and never continues
+          // the step: new rows would get names the user has not seen.
+          if (!поле_->text().isEmpty()) Нажать_ввод_в_поле();
           return true;
         }
         const QString текст = клавиша->text();

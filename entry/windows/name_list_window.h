@@ -1,7 +1,8 @@
 // The window pattern of steps 23 and 25: a count edit over a one-column grid of
 // names. The count goes to the model on every change, and the grid follows a
-// count within its bounds as it is typed; Enter on a count out of bounds says
-// so and corrects it. The grid's row labels and heading are its headers, so
+// count within its bounds as it is typed; Enter in the edit applies the count
+// (a count out of bounds is reported and corrected) and moves the focus to the
+// grid. The grid's row labels and heading are its headers, so
 // they stay in place on scrolling.
 #pragma once
 
@@ -43,7 +44,6 @@ class Окно_списка_имён : public Окно_шага {
   virtual const std::string& Текст_поля() const = 0;
   virtual bool Установить_поле(const std::string& текст) = 0;
   virtual std::string Ввод_количества() = 0;
-  virtual bool Количество_в_границах() const = 0;
   virtual int Строк() const = 0;
   virtual std::string Ячейка(int строка, int столбец) const = 0;
   virtual void Изменить(int строка, const std::string& текст) = 0;

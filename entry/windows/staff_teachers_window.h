@@ -15,7 +15,6 @@ class TФорма_список_преподавателей_без_раздел�
   const std::string& Текст_поля() const override { return м().Поле_количества(); }
   bool Установить_поле(const std::string& т) override { return м().Установить_поле_количества(т); }
   std::string Ввод_количества() override { return м().Ввод_количества(); }
-  bool Количество_в_границах() const override { return м().Количество_в_границах(); }
   int Строк() const override { return м().Строк(); }
   std::string Ячейка(int строка, int столбец) const override { return м().Ячейка(строка, столбец); }
   void Изменить(int строка, const std::string& т) override { м().Изменить_имя(строка, т); }

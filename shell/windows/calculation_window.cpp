@@ -64,15 +64,15 @@ void Окно_расчёта::Построить_элементы(QWidget* об�
   картинка_->setFixedSize(48, 48);
   ряд->addWidget(картинка_, 0, Qt::AlignTop);
   auto* тексты = new QVBoxLayout;
+  // Each label holds one line (a text that needs two comes as two labels), so
+  // the window grows to it instead of breaking it mid-sentence.
   надпись_ = new QLabel(область);
   надпись_->setObjectName("Надпись_на_форме");
-  надпись_->setWordWrap(true);
   // A failure names a class as the user typed it.
   надпись_->setTextFormat(Qt::PlainText);
   вторая_надпись_ = new QLabel(область);
   вторая_надпись_->setObjectName("Вторая_надпись_на_форме");
   вторая_надпись_->setTextFormat(Qt::PlainText);
-  вторая_надпись_->setWordWrap(true);
   тексты->addWidget(надпись_);
   тексты->addWidget(вторая_надпись_);
   тексты->addStretch(1);
@@ -232,6 +232,15 @@ void Окно_расчёта::После_расчёта(Итог итог) {
   дальше->setEnabled(true);
   дальше->setDefault(true);
   дальше->setFocus(Qt::OtherFocusReason);
+}
+
+void Окно_расчёта::Показать_надписи_с_отступом(const std::string& первая, const std::string& вторая,
+                                               int отступ) {
+  if (!картинка_->isHidden()) отступ = 0;
+  надпись_->setIndent(отступ);
+  вторая_надпись_->setIndent(отступ);
+  надпись_->setText(QString::fromStdString(первая));
+  вторая_надпись_->setText(QString::fromStdString(вторая));
 }
 
 std::string Окно_расчёта::Прошедшее_время() const {

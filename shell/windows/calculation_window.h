@@ -95,6 +95,10 @@ class Окно_расчёта : public Окно_шага {
   virtual void При_тике_секундомера() {}
   // Elapsed time of the running calculation as "чч:мм:сс".
   std::string Прошедшее_время() const;
+  // The two labels moved right by `отступ`, as a step places them; beside the
+  // picture of success they stand where every calculation window has them.
+  void Показать_надписи_с_отступом(const std::string& первая, const std::string& вторая,
+                                   int отступ);
 
  private:
   void Создать_кнопки();

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "core/failure.h"
+#include "shell/windows/dialog_buttons.h"
+#include "shell/windows/qt_translation.h"
 #include "shell/windows/window_dialogs.h"
 
 namespace korvella {
@@ -48,7 +50,10 @@ void Обработка_исключения(std::exception_ptr исключен
 
 void Немедленное_завершение(int код) { std::_Exit(код); }
 
-Приложение_корвелла::Приложение_корвелла(int& argc, char** argv) : QApplication(argc, argv) {}
+Приложение_корвелла::Приложение_корвелла(int& argc, char** argv) : QApplication(argc, argv) {
+  Установить_русский_язык_Qt(*this);
+  Установить_правило_кнопок_диалогов(*this);
+}
 
 bool Приложение_корвелла::notify(QObject* получатель, QEvent* событие) {
   // The last resort: every handler of ours reports its failures itself

@@ -33,7 +33,8 @@ void Обработка_исключения(std::exception_ptr исключен
 [[noreturn]] void Немедленное_завершение(int код);
 
 // The application object: its event dispatch is the one place where failures of
-// the windows' handlers are caught.
+// the windows' handlers are caught. It speaks Russian in Qt's own windows too,
+// and keeps every dialog to one rule for its buttons (shell/windows/dialog_buttons.h).
 class Приложение_корвелла : public QApplication {
  public:
   Приложение_корвелла(int& argc, char** argv);

@@ -86,6 +86,8 @@ class TГлавная_форма : public QMainWindow, public Оболочка {
   Панель_автогенерации* Панель_на_панели_управления() const { return панель_автогенерации_; }
   QTabWidget* Набор_страниц_главной_формы() const { return вкладки_; }
   QLabel* Панель_строки_состояния(int номер) const { return панели_состояния_[номер]; }
+  // Why the tabs of the rooms and the substitutions are closed, when the user can open them.
+  QLabel* Подсказка_закрытых_вкладок() const { return подсказка_вкладок_; }
   const Фреймы_вкладок& Фреймы() const { return фреймы_; }
   QAction* Действие_вспомнить_расписание() const { return действие_вспомнить_; }
   QAction* Действие_запомнить_расписание() const { return действие_запомнить_; }
@@ -137,6 +139,7 @@ class TГлавная_форма : public QMainWindow, public Оболочка {
   QTabWidget* вкладки_ = nullptr;
   Фреймы_вкладок фреймы_;
   QLabel* панели_состояния_[3] = {};
+  QLabel* подсказка_вкладок_ = nullptr;
   QTimer* таймер_ = nullptr;
 
   QAction* действие_выход_ = nullptr;

@@ -96,6 +96,48 @@ void Нарисовать_текст_ячейки(QPainter* кисть, const QR
   кисть->drawText(для_текста, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, виден);
 }
 
+void Переносить_текст_ячеек(QAbstractItemView* таблица) {
+  таблица->setProperty("переносить_текст_ячеек", true);
+}
+
+bool Текст_ячеек_переносится(const QAbstractItemView* таблица) {
+  return таблица->property("переносить_текст_ячеек").toBool();
+}
+
+QStringList Строки_ячейки(const QFontMetrics& метрика, const QString& текст, int ширина) {
+  QStringList строки;
+  for (const QString& абзац : текст.split('\n')) {
+    QString строка;
+    for (const QString& слово : абзац.split(' ')) {
+      const QString длиннее = строка.isEmpty() ? слово : строка + ' ' + слово;
+      if (!строка.isEmpty() && метрика.horizontalAdvance(длиннее) > ширина) {
+        строки << строка;
+        строка = слово;
+      } else {
+        строка = длиннее;
+      }
+    }
+    строки << строка;
+  }
+  return строки;
+}
+
+int Высота_строк(const QFontMetrics& метрика, int строк) {
+  // As the one-line cells: the text 2 px from the top and room below it.
+  return строк * метрика.lineSpacing() + 2 + 4;
+}
+
+void Нарисовать_строки_ячейки(QPainter* кисть, const QRect& место, const QString& текст) {
+  const QRect для_текста = место.adjusted(0, 0, -(kПоля_текста_ячейки - 5), 0);
+  const QFontMetrics метрика = кисть->fontMetrics();
+  int верх = для_текста.top();
+  for (const QString& строка : Строки_ячейки(метрика, текст, для_текста.width())) {
+    Нарисовать_текст_ячейки(кисть, QRect(для_текста.left(), верх, место.width(), метрика.height()),
+                            строка);
+    верх += метрика.lineSpacing();
+  }
+}
+
 int Нужная_ширина_столбца(const QTableView* таблица, int столбец) {
   int нужно = 0;
   const QHeaderView* заголовки = таблица->horizontalHeader();
@@ -124,7 +166,12 @@ bool Текст_ячейки_помещается(const QAbstractItemView* та�
   const QString текст = Текст(ячейка);
   if (текст.isEmpty()) return true;
   const QFontMetrics метрика(таблица->font());
-  return Ширина_строк(метрика, текст) + kПоля_текста_ячейки <= таблица->visualRect(ячейка).width();
+  const QRect место = таблица->visualRect(ячейка);
+  if (!Текст_ячеек_переносится(таблица))
+    return Ширина_строк(метрика, текст) + kПоля_текста_ячейки <= место.width();
+  const QStringList строки = Строки_ячейки(метрика, текст, место.width() - kПоля_текста_ячейки);
+  return Ширина_строк(метрика, строки.join('\n')) + kПоля_текста_ячейки <= место.width() &&
+         Высота_строк(метрика, строки.size()) <= место.height();
 }
 
 void Подсказывать_обрезанный_текст(QAbstractItemView* таблица) {
@@ -162,11 +209,14 @@ void Уложить_окно_в_экран(QWidget* окно) {
       лишнее += std::max(0, таблица->sizeHint().height() - таблица->minimumHeight());
   размер.setHeight(std::max(окно->minimumSizeHint().height(), размер.height() - лишнее));
   // The title bar shows the caption in full where the screen has room.
+  размер.setWidth(std::max(размер.width(), Ширина_заголовка(окно)));
+  окно->resize(размер.boundedTo(Место_на_экране(окно)));
+}
+
+int Ширина_заголовка(const QWidget* окно) {
   QFont заголовок = окно->font();
   заголовок.setBold(true);
-  размер.setWidth(std::max(размер.width(),
-                           QFontMetrics(заголовок).horizontalAdvance(окно->windowTitle()) + 120));
-  окно->resize(размер.boundedTo(Место_на_экране(окно)));
+  return QFontMetrics(заголовок).horizontalAdvance(окно->windowTitle()) + 120;
 }
 
 void Оформить_как_диалог(QWidget* окно, bool с_кнопкой_закрытия) {

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <functional>
 
 class QAbstractItemView;
+class QFontMetrics;
 class QModelIndex;
 class QPainter;
 class QRect;
@@ -26,6 +28,17 @@ inline constexpr int kПоля_текста_ячейки = 7;
 void Нарисовать_текст_ячейки(QPainter* кисть, const QRect& место, const QString& текст,
                              Qt::TextElideMode сокращение = Qt::ElideRight);
 
+// A grid that wraps its cells' texts breaks a text at its blanks into lines that
+// fit the cell's width (a word wider than the cell keeps a line of its own) and
+// draws them one under the other; its rows grow to the lines they hold. The
+// other grids draw one line, cut short where it does not fit.
+void Переносить_текст_ячеек(QAbstractItemView* таблица);
+bool Текст_ячеек_переносится(const QAbstractItemView* таблица);
+QStringList Строки_ячейки(const QFontMetrics& метрика, const QString& текст, int ширина);
+void Нарисовать_строки_ячейки(QPainter* кисть, const QRect& место, const QString& текст);
+// The height a row needs for `строк` lines of text.
+int Высота_строк(const QFontMetrics& метрика, int строк);
+
 // The width a column needs for its header and for every cell's text.
 int Нужная_ширина_столбца(const QTableView* таблица, int столбец);
 
@@ -34,7 +47,8 @@ int Нужная_ширина_столбца(const QTableView* таблица, i
 // wide as their texts.
 void Уложить_столбцы(QTableView* таблица, const std::function<int(int столбец)>& наименьшая);
 
-// Whether a cell shows its whole text at its current width.
+// Whether a cell shows its whole text at its current width (and, in a grid with
+// word wrap, height).
 bool Текст_ячейки_помещается(const QAbstractItemView* таблица, const QModelIndex& ячейка);
 
 // A cell whose text does not fit shows the whole text as its tooltip.
@@ -46,6 +60,10 @@ void Показать_таблицу_целиком(QTableView* таблица);
 
 // The window takes the size its content asks for, within the screen's room.
 void Уложить_окно_в_экран(QWidget* окно);
+
+// The width at which the title bar shows the window's caption whole (window
+// managers draw it bold, beside their buttons).
+int Ширина_заголовка(const QWidget* окно);
 
 // The decorations of a dialog: a title and a close box, no minimise or maximise.
 void Оформить_как_диалог(QWidget* окно, bool с_кнопкой_закрытия = true);

@@ -74,6 +74,7 @@ TФорма_список_кандидатов_на_замену::TФорма_с�
   список_->setHeaderLabels({"Преподаватель", "Вид", "Предметы", "Уроков в этот день", "В окне"});
   список_->header()->setStretchLastSection(false);
   auto* закрыть = new QPushButton("Закрыть", this);
+  выбрать_->setDefault(true);
   auto* кнопки = new QHBoxLayout;
   кнопки->addStretch();
   кнопки->addWidget(выбрать_);
@@ -268,6 +269,7 @@ TФорма_подтверждения_исполнения_замены::TФо�
     : QDialog(родитель), среда_(среда) {
   setObjectName("Форма_подтверждения_исполнения_замены");
   setWindowTitle("Форма подтверждения исполнения замены");
+  setMinimumWidth(Ширина_заголовка(this));
   дата_ = new QLabel(this);
   кого_ = new QLabel(this);
   кем_ = new QLabel(this);
@@ -476,6 +478,7 @@ void Фрейм_вкладки_расписание_замен::Подтверд
     QDialog форма(this);
     форма.setObjectName("Форма_удалить_запись");
     форма.setWindowTitle("Удаление записи из журнала замен");
+    форма.setMinimumWidth(Ширина_заголовка(&форма));
     auto* картинка = new QLabel(&форма);
     картинка->setPixmap(QPixmap(":/images/delete.png"));
     auto* да = new QPushButton("Да", &форма);

@@ -125,7 +125,8 @@ TEST_F(Окна_первых_шагов, Шаг_4_КлавишиВТаблице
     EXPECT_EQ(окно.Надпись_текущая_нагрузка_школы()->text(), "Текущая нагрузка школы = 351");
     QTest::keyClick(т, Qt::Key_Return);
     EXPECT_EQ(окно.Надпись_текущая_нагрузка_школы()->text(), "Текущая нагрузка школы = 339");
-    EXPECT_FALSE(окно.isVisible()) << "Enter refreshes the load, then continues";
+    EXPECT_TRUE(окно.isVisible()) << "Enter refreshes the load only";
+    окно.Кнопка_продолжить()->click();
   });
   EXPECT_EQ(с.запись().Вектор_учебной_нагрузки_параллелей(1), 30);
   EXPECT_TRUE(с.запись().Флаг_продолжения);

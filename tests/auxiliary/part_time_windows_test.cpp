@@ -115,6 +115,9 @@ TEST(Окно_шага_10, ДвойнойЩелчокEnterИЦветаДней) 
     EXPECT_GT(т->columnWidth(4), 60);
     EXPECT_EQ(Цвет_на_экране(т, 1, 5), QColor(0x50, 0x81, 0x14));
     EXPECT_EQ(Цвет_на_экране(т, 1, 4), QColor(0xF3, 0xB0, 0xCF));
+    // The cells read without colour too.
+    EXPECT_EQ(Текст(т, 1, 5), "рабочий");
+    EXPECT_EQ(Текст(т, 1, 4), "нет");
     // The current cell (row 1, Monday) carries the blue mark at its right edge.
     EXPECT_EQ(Цвет_на_экране(т, 0, 4, true), QColor(0, 0, 255));
     EXPECT_EQ(Цвет_на_экране(т, 1, 4, true), QColor(0xF3, 0xB0, 0xCF));
@@ -129,10 +132,12 @@ TEST(Окно_шага_10, ДвойнойЩелчокEnterИЦветаДней) 
     QTest::mousePress(т->viewport(), Qt::LeftButton, {}, среда_ячейки);
     QTest::mouseDClick(т->viewport(), Qt::LeftButton, {}, среда_ячейки);
     EXPECT_EQ(Цвет_на_экране(т, 0, 6), QColor(0x50, 0x81, 0x14));
+    EXPECT_EQ(Текст(т, 0, 6), "рабочий");
     т->setCurrentCell(0, 7);
     с.диалоги.Ответить(true);
     Enter(т);  // a second working day is one too many
     EXPECT_EQ(Цвет_на_экране(т, 0, 7), QColor(0xF3, 0xB0, 0xCF));
+    EXPECT_EQ(Текст(т, 0, 7), "нет");
     окно.Кнопка_продолжить()->click();
   });
   EXPECT_EQ(с.Ошибки().size(), 2u);
@@ -160,6 +165,8 @@ TEST(Окно_шага_11, EnterПоЯчейкеЗапрета) {
     Enter(т);
     EXPECT_EQ(Цвет_на_экране(т, 2, 2), QColor(0xF3, 0xB0, 0xCF));
     EXPECT_EQ(Цвет_на_экране(т, 1, 2), QColor(0x50, 0x81, 0x14));
+    EXPECT_EQ(Текст(т, 2, 2), "есть");
+    EXPECT_EQ(Текст(т, 1, 2), "нет");
     окно.Нажать_продолжить();
   });
   EXPECT_EQ(с.запись().Вектор_запрета_для_совместителей_на_первый_урок(3), 1);

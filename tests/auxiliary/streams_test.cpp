@@ -13,6 +13,7 @@
 #include "auxiliary/streams_timetable.h"
 #include "core/failure.h"
 #include "core/random.h"
+#include "shell/diagnosis.h"
 
 namespace korvella {
 namespace {
@@ -227,13 +228,15 @@ TEST(Расписание_потоков, РаскраскаНаМалойШко
 
 // A stream of two lessons whose class is free on Monday only: one lesson a day
 // is impossible, so the colouring uses up its tries and the fallback, which may
-// put both lessons on one day, places them.
+// put both lessons on one day, places them. The diagnosis before the step must
+// not call such a stream impossible.
 TEST(Расписание_потоков, ПослеНеудачнойРаскраскиРасставляетЗапасной) {
   Установить_главное_зерно(5);
   Школа_потоков ш(6, 6, 2);
   ш.Поток(1, 0, 2);
   ш.Поток(2, 0, 1);
   ш.Запретить(1, 7, 36);
+  EXPECT_EQ(Диагностика_перед_расчётом(ш.з(), 17), std::vector<std::string>{});
   Ход_расчёта_потоков ход;
   ASSERT_TRUE(ш.Рассчитать(ход));
   EXPECT_TRUE(ход.раскраска_пробовалась);

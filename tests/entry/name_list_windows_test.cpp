@@ -72,6 +72,12 @@ TEST_F(Окна_списков, subjects_count_edit_filters_keys_and_resizes_the
     EXPECT_EQ(поле->text().toStdString(), "12");
     EXPECT_EQ(таблица->rowCount(), 12) << "the grid follows the count as it is typed";
     EXPECT_EQ(таблица->item(11, 0)->text().toStdString(), "БР_Предмет_12");
+    // Enter shows the new rows to the user instead of continuing the step.
+    поле->setFocus();
+    Нажать_ввод(поле);
+    EXPECT_TRUE(окно.isVisible());
+    EXPECT_EQ(окно.focusWidget(), таблица);
+    EXPECT_EQ(таблица->currentRow(), 11);
 
     поле->setText("");
     Набрать(поле, "8");
@@ -111,6 +117,15 @@ TEST_F(Окна_списков, teachers_count_is_held_to_its_bounds_and_close_b
     EXPECT_EQ(Ошибка(диалоги), "\nКоличество преподавателей не может быть больше = 14.");
     EXPECT_EQ(поле->text().toStdString(), "14");
     EXPECT_EQ(окно.Таблица()->rowCount(), 14);
+    EXPECT_EQ(окно.focusWidget(), поле) << "back to the edit after the error";
+    поле->setText("12");
+    Нажать_ввод(поле);
+    EXPECT_TRUE(окно.isVisible());
+    EXPECT_EQ(окно.Таблица()->rowCount(), 12);
+    EXPECT_EQ(окно.focusWidget(), окно.Таблица());
+    EXPECT_EQ(окно.Таблица()->currentRow(), 11);
+    поле->setText("14");
+    Нажать_ввод(поле);
     окно.Таблица()->item(13, 0)->setText("Орлова Е.Е.");
     окно.reject();  // the close box
   });

@@ -127,12 +127,14 @@ TEST(Окно_шага_28, двойной_щелчок_и_Enter_по_ячейк�
     с.диалоги.Ответить(true);
     окно.Переключить(2);
     EXPECT_EQ(окно.Таблица()->item(2, 2)->background().color(), QColor(0xF3, 0xB0, 0xCF));
+    EXPECT_EQ(окно.Таблица()->item(2, 2)->text().toStdString(), "есть");  // not colour alone
     // Enter on a second teacher: over the maximum, refused.
     окно.Таблица()->setCurrentCell(4, 2);
     с.диалоги.Ответить(true);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(окно.Таблица(), &enter);
     EXPECT_EQ(окно.Таблица()->item(4, 2)->background().color(), QColor(96, 129, 20));
+    EXPECT_EQ(окно.Таблица()->item(4, 2)->text().toStdString(), "нет");
     EXPECT_EQ(с.диалоги.Тексты(Диалоги_по_сценарию::Вид::Ошибка).size(), 1u);
     окно.Нажать_продолжить();
   });

@@ -112,8 +112,10 @@ void TФорма_запреты_на_первый_урок::Загрузить_�
 
 void TФорма_запреты_на_первый_урок::Раскрасить_строку(int r) {
   if (r < 0 || r >= таблица_->rowCount()) return;
-  if (QTableWidgetItem* ячейка = таблица_->item(r, 2))
+  if (QTableWidgetItem* ячейка = таблица_->item(r, 2)) {
     ячейка->setBackground(Цвет(модель().Цвет_ячейки(r + 1)));
+    ячейка->setText(QString::fromStdString(модель().Ячейка(r + 1, 2)));
+  }
   таблица_->viewport()->update();
 }
 

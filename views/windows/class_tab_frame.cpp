@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "shell/windows/exception_reporter.h"
+#include "shell/windows/text_fit.h"
 #include "views/column_widths.h"
 #include "views/windows/search_dialog.h"
 #include "views/windows/timetable_grid_view.h"
@@ -32,6 +33,8 @@ namespace korvella {
       },
       this);
   таблица_->setObjectName("Таблица_расписания_классов");
+  // A lesson in divided groups names its subject, both teachers and their rooms.
+  Переносить_текст_ячеек(таблица_);
   таблица_->при_нажатии_мыши = [this](int столбец, int строка) {
     вкладка_->Подробности().Нажатие_мыши(столбец, строка);
   };

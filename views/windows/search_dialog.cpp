@@ -38,7 +38,6 @@ TФорма_найти_подстроку::TФорма_найти_подстро
   надпись_->setWordWrap(true);
   надпись_->setMinimumHeight(36);
   кнопка_найти_->setDefault(true);
-  кнопка_закрыть_->setAutoDefault(false);
 
   auto* строка_поля = new QHBoxLayout;
   строка_поля->addWidget(new QLabel("Текст:", this));

@@ -41,6 +41,7 @@ TФорма_список_преподавателей_для_спецпомещ�
   setWindowFlags(kБез_закрытия);
   auto* продолжить = new QPushButton("Продолжить", this);
   продолжить->setObjectName("Кнопка_продолжить");
+  продолжить->setDefault(true);
   auto* закончить = new QPushButton("Закончить", this);
   закончить->setObjectName("Кнопка_закончить");
   Ряд_кнопок()->addWidget(продолжить);
@@ -86,6 +87,7 @@ void TФорма_список_преподавателей_для_спецпом
   назад_->setObjectName("Кнопка_назад");
   продолжить_ = new QPushButton(QString::fromUtf8(продолжить), this);
   продолжить_->setObjectName("Кнопка_продолжить");
+  продолжить_->setDefault(true);
   закончить_ = new QPushButton("Закончить", this);
   закончить_->setObjectName("Кнопка_закончить");
   ряд->addWidget(очистить_);

@@ -1,7 +1,4 @@
 #include "views/windows/timetable_grid_view.h"
-#include "shell/windows/text_fit.h"
-#include "shell/windows/exception_reporter.h"
-#include "shell/windows/grid_clipboard.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,13 +7,15 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "shell/windows/exception_reporter.h"
+#include "shell/windows/grid_clipboard.h"
+#include "shell/windows/text_fit.h"
+
 namespace korvella {
 namespace {
 
 QColor Цвет(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-// A timetable cell: background of its code, text at (left + 5, top + 2) unless
-// hidden, the current cell's blue strip along the right edge.
 // The text as it fits `ширина`: the part before the separator's last
 // occurrence is cut, down to an ellipsis, so that the ending stays whole; an
 // ending too long even alone is all the cell shows, cut at its own end.
@@ -33,17 +32,23 @@ QString Уложить_с_окончанием(const QFontMetrics& метрик�
   return (начало.isEmpty() ? многоточие : начало) + окончание;
 }
 
+// A timetable cell: background of its code, text at (left + 5, top + 2) unless
+// hidden (on as many lines as it needs in a grid that wraps), the current cell's
+// blue strip along the right edge.
 void Нарисовать_ячейку(QPainter* p, const QRect& к, const QString& текст, const Рисунок_ячейки& р,
-                       const QString& разделитель) {
+                       const QString& разделитель, bool переносить) {
   p->save();
   p->fillRect(к, Цвет(р.фон));
   if (р.текст_виден) {
     p->setPen(Цвет(р.цвет_текста));
     const QRect место = к.adjusted(kОтступ_текста_слева, kОтступ_текста_сверху, 0, 0);
-    Нарисовать_текст_ячейки(
-        p, место,
-        Уложить_с_окончанием(p->fontMetrics(), текст, разделитель,
-                             место.width() - (kПоля_текста_ячейки - kОтступ_текста_слева)));
+    if (переносить)
+      Нарисовать_строки_ячейки(p, место, текст);
+    else
+      Нарисовать_текст_ячейки(
+          p, место,
+          Уложить_с_окончанием(p->fontMetrics(), текст, разделитель,
+                               место.width() - (kПоля_текста_ячейки - kОтступ_текста_слева)));
   }
   if (р.полоса) {
     const int ш = std::min(kШирина_полосы_текущей_ячейки, к.width());
@@ -84,7 +89,8 @@ class Рисовальщик_ячеек : public QStyledItemDelegate {
                              таблица_->Таблица().Текущая_строка() == строка;
         Нарисовать_ячейку(p, вариант.rect, текст,
                           таблица_->Рисунок_ячейки_таблицы()(столбец, строка, текущая),
-                          таблица_->Разделитель_окончания());
+                          таблица_->Разделитель_окончания(),
+                          Текст_ячеек_переносится(таблица_));
       }
       Нарисовать_границу_блока(p, вариант, строка);
     });
@@ -151,7 +157,7 @@ Qt::ItemFlags Модель_строковой_таблицы::flags(const QModel
   setWordWrap(false);
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(22);
+  verticalHeader()->setDefaultSectionSize(kВысота_строки);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setHighlightSections(false);
@@ -218,6 +224,25 @@ void Таблица_расписания::Применить_ширины() {
   for (int c = 0; c < столбцов; ++c) {
     const int ш = c == 0 ? нулевой : c == 1 ? первый : день;
     if (ш > 0) setColumnWidth(c, ш);
+  }
+  if (Текст_ячеек_переносится(this)) Уложить_высоты_строк();
+}
+
+void Таблица_расписания::Уложить_высоты_строк() {
+  const QFontMetrics метрика(font());
+  const int столбцов = модель_->columnCount();
+  for (int r = 0; r < модель_->rowCount(); ++r) {
+    int строк = 1;
+    for (int c = таблица_.Фиксированных_столбцов(); c < столбцов; ++c) {
+      const QModelIndex ячейка = модель_->index(r, c);
+      const QString текст = ячейка.data().toString();
+      if (!текст.isEmpty())
+        строк = std::max<int>(
+            строк,
+            Строки_ячейки(метрика, текст, visualRect(ячейка).width() - kПоля_текста_ячейки).size());
+    }
+    // A grid line takes the row's last pixel.
+    setRowHeight(r, std::max(kВысота_строки, Высота_строк(метрика, строк) + (showGrid() ? 1 : 0)));
   }
 }
 

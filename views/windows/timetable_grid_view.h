@@ -52,6 +52,7 @@ class Таблица_расписания : public QTableView {
   // the part before it is cut instead.
   void Задать_неразрывное_окончание(const QString& разделитель) { разделитель_ = разделитель; }
   const QString& Разделитель_окончания() const { return разделитель_; }
+  static constexpr int kВысота_строки = 22;
 
   // The grid cell under the last mouse press ((-1, -1) outside the cells).
   std::function<void(int столбец, int строка)> при_нажатии_мыши;
@@ -68,6 +69,8 @@ class Таблица_расписания : public QTableView {
 
  private:
   void Применить_ширины();
+  // In a grid that wraps its texts: each row as tall as its longest cell's lines.
+  void Уложить_высоты_строк();
 
   Строковая_таблица& таблица_;
   Рисунок рисунок_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -155,6 +157,22 @@ TEST(Окна_сообщений, вызов_из_потока_расчёта_ж
 }
 
 // What the top level shows for each kind of failure, and how the program ends.
+// Qt's own windows speak Russian: the file dialog of the restore, the buttons of
+// the standard message boxes.
+TEST(Окна_Qt, по_русски) {
+  QFileDialog выбор(nullptr, "Окно поиска архивного файла");
+  выбор.setOption(QFileDialog::DontUseNativeDialog);
+  EXPECT_EQ(выбор.findChild<QLabel*>("lookInLabel")->text(), "Перейти к:");
+  EXPECT_EQ(выбор.findChild<QLabel*>("fileNameLabel")->text(), "&Имя файла:");
+  auto* кнопки = выбор.findChild<QDialogButtonBox*>();
+  ASSERT_NE(кнопки, nullptr);
+  EXPECT_EQ(кнопки->button(QDialogButtonBox::Open)->text(), "&Открыть");
+  EXPECT_EQ(кнопки->button(QDialogButtonBox::Cancel)->text(), "Отмена");
+  QMessageBox окно(QMessageBox::Question, "Вопрос", "?", QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(окно.button(QMessageBox::Yes)->text(), "&Да");
+  EXPECT_EQ(окно.button(QMessageBox::No)->text(), "&Нет");
+}
+
 TEST(Обработка_исключения, текст_и_окно_по_виду_сбоя) {
   struct Случай {
     std::function<void()> сбой;

@@ -9,13 +9,16 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <filesystem>
 #include <fstream>
 
@@ -419,6 +422,53 @@ TEST_F(Главное_окно, вкладки_расписания_открыв
   EXPECT_FALSE(окно->Панель_на_панели_управления()->isVisible());
   вкладки->setCurrentIndex(0);
   EXPECT_TRUE(окно->Панель_на_панели_управления()->isVisible());
+  окно->hide();
+}
+
+// The closed tabs say why: after a finished task with the special-room task, the
+// special-room teachers' timetable is still to be built from the teacher tab.
+TEST_F(Главное_окно, закрытые_вкладки_говорят_почему_и_как_их_открыть) {
+  auto* вкладки = окно->Набор_страниц_главной_формы();
+  QLabel* строка = окно->Подсказка_закрытых_вкладок();
+  окно->resize(1800, 860);
+  окно->show();
+  QApplication::processEvents();  // the start after the first show loads the (empty) data file
+  окно->При_активации();
+  EXPECT_EQ(вкладки->tabToolTip(2).toStdString(),
+            "Вкладка откроется, когда будет рассчитано основное расписание.");
+  EXPECT_FALSE(строка->isVisible()) << "the wizard's own course needs no word";
+
+  запись->Готово_основное_расписание = true;
+  запись->Флаг_задачи_спецпомещений = true;
+  окно->При_активации();
+  const std::string где =
+      "вкладка «Расписание преподавателей», кнопка «Преподаватели спецпомещений»";
+  const std::string подсказка =
+      "Вкладка откроется, когда будет построено расписание преподавателей спецпомещений (" + где +
+      ").";
+  for (int i = 2; i < 6; ++i) {
+    EXPECT_FALSE(вкладки->isTabEnabled(i)) << i;
+    EXPECT_EQ(вкладки->tabToolTip(i).toStdString(), подсказка) << i;
+  }
+  EXPECT_TRUE(строка->isVisible());
+  EXPECT_EQ(строка->text().toStdString(),
+            "Постройте расписание преподавателей спецпомещений: " + где + ".");
+  EXPECT_GE(строка->width(), строка->minimumSizeHint().width()) << "the hint is not cut";
+  // The pointer resting on a closed tab shows it.
+  QTabBar* ярлыки = вкладки->tabBar();
+  const QPoint на_ярлыке = ярлыки->tabRect(3).center();
+  QHelpEvent событие(QEvent::ToolTip, на_ярлыке, ярлыки->mapToGlobal(на_ярлыке));
+  QApplication::sendEvent(ярлыки, &событие);
+  EXPECT_EQ(QToolTip::text().toStdString(), подсказка);
+  QToolTip::hideText();
+
+  запись->Готово_расписание_спецпреподавателей = true;
+  окно->При_активации();
+  for (int i = 2; i < 6; ++i) {
+    EXPECT_TRUE(вкладки->isTabEnabled(i)) << i;
+    EXPECT_TRUE(вкладки->tabToolTip(i).isEmpty()) << i;
+  }
+  EXPECT_FALSE(строка->isVisible());
   окно->hide();
 }
 
