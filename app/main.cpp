@@ -1,10 +1,7 @@
 // korvella: the timetable planner's desktop program.
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 #include <exception>
 
 #include "app/print_window.h"
@@ -40,11 +37,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("korvella");
   QApplication::setWindowIcon(QIcon(":/images/program.png"));
   Установить_шрифт(приложение);
-  // Qt's own dialogs (the print preview, the file chooser) in Russian.
-  QTranslator перевод_qt;
-  if (перевод_qt.load(QLocale(QLocale::Russian), "qtbase", "_",
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    приложение.installTranslator(&перевод_qt);
 
   Единственный_экземпляр экземпляр;
   if (!экземпляр.Захватить()) {
