@@ -12,7 +12,12 @@ double Сегодня();
 // A moment of the system clock as a record date (local time, with fraction).
 double Дата_из_момента(std::chrono::system_clock::time_point момент);
 
-// "dd.mm.yyyy" and "dd.mm.yyyy hh:mm:ss", the short date and long time formats.
+// Whether a record date is a day this program can show: finite and within the
+// years 1900..2200. A damaged file may hold anything in a date's eight bytes.
+bool Дата_допустима(double дата);
+
+// "dd.mm.yyyy" and "dd.mm.yyyy hh:mm:ss", the short date and long time formats;
+// a date that is not a day shows as "??.??.????".
 std::string Дата_текстом(double дата);
 std::string Дата_и_время_текстом(double дата);
 

@@ -1,8 +1,8 @@
-// The three substitution tabs: "Замены преподавателей" (the list of all teachers,
-// the grid of the absent teachers' lessons, the candidate search and its form),
-// "Расписание замен" (with the confirmation form) and "Журнал замен
-// преподавателей" (with the delete form). Each is rebuilt from the record when
-// its tab is shown; the rules live in substitutions/.
+// Two substitution tabs: "Замены преподавателей" (the list of all teachers, the
+// grid of the absent teachers' lessons, the candidate search and its form) and
+// "Расписание замен" (with the confirmation form); the log's tab is in
+// log_frame.h. Each is rebuilt from the record when its tab is shown; the rules
+// live in substitutions/.
 #pragma once
 
 #include <QDialog>
@@ -14,7 +14,6 @@
 #include "substitutions/absent_teachers.h"
 #include "substitutions/substitution_timetable.h"
 
-class QAction;
 class QButtonGroup;
 class QCalendarWidget;
 class QLabel;
@@ -121,32 +120,6 @@ class Фрейм_вкладки_расписание_замен : public Фре�
   std::unique_ptr<Вкладка_расписание_замен> вкладка_;
   Таблица_расписания* таблица_;
   TФорма_подтверждения_исполнения_замены* форма_;
-  int ширина_окна_ = -1;
-};
-
-class Фрейм_вкладки_журнал_замен_преподавателей : public Фрейм_вкладки {
- public:
-  Фрейм_вкладки_журнал_замен_преподавателей(Среда& среда, QWidget* родитель);
-  ~Фрейм_вкладки_журнал_замен_преподавателей() override;
-
-  // Построение_вкладки_журнал_замен.
-  void Обновить() override;
-  void Разметить_столбцы(int ширина_окна) override;
-  QWidget* Элемент_фокуса() override;
-
-  Таблица_расписания* Таблица_журнала_замен() const { return таблица_; }
-  QAction* Действие_удалить_запись() const { return удалить_; }
-  // Asks whether to delete record `номер`; the delete form, replaceable in tests.
-  std::function<bool(int номер)> спросить_об_удалении;
-  void Удалить_запись();
-
- private:
-  void Разметить();
-
-  Среда& среда_;
-  std::unique_ptr<Строковая_таблица> журнал_;
-  Таблица_расписания* таблица_;
-  QAction* удалить_;
   int ширина_окна_ = -1;
 };
 

@@ -20,6 +20,7 @@
 #include "core/data_files.h"
 #include "substitutions/substitution_dates.h"
 #include "substitutions/substitution_log.h"
+#include "substitutions/windows/log_frame.h"
 #include "substitutions/windows/substitution_frames.h"
 #include "tests/substitutions/substitutions_fixture.h"
 #include "tests/support/scripted_dialogs.h"
@@ -158,7 +159,7 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
     записи->setCurrentIndex(записи->model()->index(0, 0));
     журнал->Удалить_запись();
     EXPECT_TRUE(показана);
-    EXPECT_EQ(Чтение_журнала_замен(Журнал_замен()).size(), 2u);
+    EXPECT_EQ(Количество_записей_журнала_замен(Журнал_замен()), 2);
   }
   // The newest record goes; the form is answered "Да".
   int спрошено = 0;
@@ -171,7 +172,7 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
   EXPECT_EQ(спрошено, 2);
   ASSERT_EQ(записи->model()->rowCount(), 1);
   EXPECT_EQ(записи->model()->index(0, 6).data().toString(), "    замена 1");
-  EXPECT_EQ(Чтение_журнала_замен(Журнал_замен()).size(), 1u);
+  EXPECT_EQ(Количество_записей_журнала_замен(Журнал_замен()), 1);
 }
 
 }  // namespace
