@@ -74,6 +74,8 @@ void TФорма_архивирование_данных_расписания::�
   надпись_полного_имени_ = new QLabel(this);
   надпись_полного_имени_->setObjectName("Надпись_полное_имя_сохраняемого_файла");
   надпись_полного_имени_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The reason a damaged file is refused runs longer than the window is wide.
+  надпись_полного_имени_->setWordWrap(true);
   столбец->addWidget(надпись_полного_имени_);
   connect(Кнопка_действия(), &QPushButton::clicked, this,
           Обработчик([this] { Нажать_архивировать(); }));

@@ -194,6 +194,13 @@ TEST_F(Окна_архива, испорченный_файл_данных_на�
     EXPECT_EQ(Текст(окно.Надпись_полное_имя_сохраняемого_файла()),
               "Файл Korvella22.gzdat испорчен: его размер 1000 байт не может быть у файла "
               "программы.");
+    // Wrapped whole, not cut at the window's edge.
+    QApplication::processEvents();
+    const QLabel* причина = окно.Надпись_полное_имя_сохраняемого_файла();
+    const QRect нужно = причина->fontMetrics().boundingRect(
+        QRect(0, 0, причина->width(), 1000), Qt::TextWordWrap, причина->text());
+    EXPECT_LE(нужно.height(), причина->height());
+    EXPECT_LE(нужно.width(), причина->width());
     if (const char* папка = std::getenv("KORVELLA_SCREENSHOTS"))
       окно.grab().save(QString(папка) + "/archive_damaged_data_file.png");
   });
