@@ -19,6 +19,7 @@
 #include "core/data_files.h"
 #include "core/file_io.h"
 #include "core/main_record.h"
+#include "core/text_codec.h"
 
 namespace korvella {
 namespace fs = std::filesystem;
@@ -175,45 +176,25 @@ struct Открытый_архив {
   }
 };
 
-// The code point of the UTF-8 sequence at the start of `т` and its length; a
-// length of 0 when no valid sequence starts there.
-std::pair<char32_t, std::size_t> Знак_UTF8(std::string_view т) {
-  const auto b = static_cast<unsigned char>(т[0]);
-  const std::size_t длина = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                          : b >= 0xF0 && b <= 0xF4               ? 4
-                                                                  : 0;
-  if (длина == 0 || длина > т.size()) return {0, 0};
-  char32_t знак = длина == 1 ? b : b & (0x7F >> длина);
-  for (std::size_t i = 1; i < длина; ++i) {
-    const auto c = static_cast<unsigned char>(т[i]);
-    if ((c & 0xC0) != 0x80) return {0, 0};
-    знак = (знак << 6) | (c & 0x3F);
-  }
-  const char32_t наименьший[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (знак < наименьший[длина] || знак > 0x10FFFF || (знак >= 0xD800 && знак <= 0xDFFF))
-    return {0, 0};
-  return {знак, длина};
-}
-
 // An entry's name as a terminal may show it: control characters (C0, DEL and
 // C1) and bytes that are no UTF-8 come as \xNN, so that a hostile name can
 // neither move the cursor nor recolour the terminal.
 std::string Имя_для_показа(std::string_view имя) {
+  constexpr std::string_view kЗнак_замены = "\xEF\xBF\xBD";
   std::string итог;
-  while (!имя.empty()) {
-    const auto [знак, длина] = Знак_UTF8(имя);
-    const bool управляющий = знак < 0x20 || (знак >= 0x7F && знак <= 0x9F);
-    if (длина == 0 || управляющий) {
-      const std::size_t байтов = std::max<std::size_t>(длина, 1);
-      for (std::size_t i = 0; i < байтов; ++i) {
-        char код[5];
-        std::snprintf(код, sizeof код, "\\x%02X", static_cast<unsigned char>(имя[i]));
-        итог += код;
-      }
-      имя.remove_prefix(байтов);
-    } else {
-      итог += имя.substr(0, длина);
-      имя.remove_prefix(длина);
+  for (std::size_t i = 0; i < имя.size();) {
+    const std::size_t начало = i;
+    const char32_t знак = Следующий_символ_UTF8(имя, i);
+    const std::string_view байты = имя.substr(начало, i - начало);
+    const bool не_UTF8 = знак == 0xFFFD && байты != kЗнак_замены;
+    if (!не_UTF8 && знак >= 0x20 && (знак < 0x7F || знак > 0x9F)) {
+      итог += байты;
+      continue;
+    }
+    for (char байт : байты) {
+      char код[5];
+      std::snprintf(код, sizeof код, "\\x%02X", static_cast<unsigned char>(байт));
+      итог += код;
     }
   }
   return итог;
