@@ -7,6 +7,7 @@
 #include "app/print_window.h"
 #include "app/program_steps.h"
 #include "app/program_windows.h"
+#include "core/archive.h"
 #include "core/data_files.h"
 #include "core/folder_lock.h"
 #include "core/main_record.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     окно.exec();
     return 0;
   }
+  // Nobody else restores while the lock is held.
+  if (замок_данных.Захвачен()) Удалить_остатки_восстановления();
 
   try {
     const Реестр_шагов реестр = Реестр_всех_шагов();

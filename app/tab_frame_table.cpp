@@ -1,6 +1,7 @@
 #include "app/program_windows.h"
 
 // A tab's own frame: include its header here and change the tab's line below.
+#include "substitutions/windows/log_frame.h"
 #include "substitutions/windows/substitution_frames.h"
 #include "views/windows/class_tab_frame.h"
 #include "views/windows/room_tab_frame.h"

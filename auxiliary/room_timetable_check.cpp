@@ -1,5 +1,6 @@
 #include "auxiliary/room_timetable_check.h"
 
+#include <algorithm>
 #include <array>
 
 #include "auxiliary/sanitary.h"
@@ -129,6 +130,99 @@ bool Урок_основного_расписания(const тип_Главна�
         класс_помещения[r] = c;
     }
   }
+  return итог;
+}
+
+std::vector<std::string> Нарушения_распределения_спецпреподавателей(const тип_Главная_запись& з) {
+  std::vector<std::string> нарушения;
+  const int C = std::clamp(static_cast<int>(з.Количество_классов_в_школе), 0, kМаксимум_классов);
+  const int n = std::clamp(static_cast<int>(з.Количество_спецпомещений), 0, kМаксимум_спецпомещений);
+  const int N1 =
+      std::clamp(static_cast<int>(з.Количество_спецпреподавателей), 0, kМаксимум_спецпреподавателей);
+  const auto& места = з.Матрица_компетентности_спецпреподавателей;
+  const auto& распределение = з.Матрица_распределения_спецпреподавателей_по_классам;
+
+  std::array<int, kМаксимум_спецпреподавателей + 1> помещение_преподавателя{};
+  for (int r = 1; r <= n; ++r)
+    for (int м = 1; м <= 3; ++м) {
+      const int t = места(r, м);
+      if (t < 1 || t > N1 || помещение_преподавателя[t] == r) continue;
+      if (помещение_преподавателя[t] != 0)
+        нарушения.push_back("teacher " + std::to_string(t) + ": competent for rooms " +
+                            std::to_string(помещение_преподавателя[t]) + " and " +
+                            std::to_string(r));
+      else
+        помещение_преподавателя[t] = r;
+    }
+
+  std::array<int, kМаксимум_спецпреподавателей + 1> нагрузка{};
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= C; ++c) {
+      const int t = распределение(r, c);
+      const int часы = з.Нагрузка_классов_в_спецпомещениях(r, c);
+      const std::string где = "room " + std::to_string(r) + ", class " + std::to_string(c);
+      if (t == 0) {
+        if (часы > 0)
+          нарушения.push_back(где + ": no teacher for a weekly load of " + std::to_string(часы));
+        continue;
+      }
+      const bool компетентен =
+          t >= 1 && t <= N1 && (места(r, 1) == t || места(r, 2) == t || места(r, 3) == t);
+      if (!компетентен)
+        нарушения.push_back(где + ": teacher " + std::to_string(t) +
+                            " is not competent for the room");
+      else if (часы <= 0)
+        нарушения.push_back(где + ": teacher " + std::to_string(t) +
+                            " given to a class without load");
+      else
+        нагрузка[t] += часы;
+    }
+  for (int t = 1; t <= N1; ++t) {
+    if (нагрузка[t] == 0) нарушения.push_back("teacher " + std::to_string(t) + ": no class");
+    if (з.Список_спецпреподавателей(t).Нагрузка != нагрузка[t])
+      нарушения.push_back("teacher " + std::to_string(t) + ": load " +
+                          std::to_string(з.Список_спецпреподавателей(t).Нагрузка) +
+                          ", the classes give " + std::to_string(нагрузка[t]));
+  }
+  return нарушения;
+}
+
+Итог_проверки_расписания Проверка_расписания_спецпреподавателей(const тип_Главная_запись& з) {
+  Итог_проверки_расписания итог;
+  auto& нарушения = итог.нарушения;
+  const Неделя н = Неделя_записи(з);
+  if (!Размеры_допустимы(н, нарушения)) return итог;
+  const auto& распределение = з.Матрица_распределения_спецпреподавателей_по_классам;
+  const auto& учитель = з.Расписание_спецпреподавателей;
+
+  for (int c = 1; c <= kМаксимум_классов; ++c)
+    for (int h = 1; h <= kМаксимум_часов; ++h) {
+      const int t = учитель(c, h);
+      if (!н.В_неделе(c, h)) {
+        if (t != 0) нарушения.push_back(Ячейка(c, h) + ": a teacher outside the week's classes and hours");
+        continue;
+      }
+      const int r = з.Расписание_спецпомещений(c, h);
+      const int ожидается = r >= 1 && r <= kМаксимум_спецпомещений ? распределение(r, c) : 0;
+      if (r > 0) ++итог.уроков;
+      if (t != ожидается)
+        нарушения.push_back(Ячейка(c, h) + ": teacher " + std::to_string(t) +
+                            ", the distribution gives " + std::to_string(ожидается));
+    }
+  for (int h = 1; h <= н.W(); ++h) {
+    std::array<int, kМаксимум_спецпреподавателей + 1> класс_преподавателя{};
+    for (int c = 1; c <= н.C; ++c) {
+      const int t = учитель(c, h);
+      if (t < 1 || t > kМаксимум_спецпреподавателей) continue;
+      if (класс_преподавателя[t] != 0)
+        нарушения.push_back(Ячейка(c, h) + ": teacher " + std::to_string(t) +
+                            " also teaches class " + std::to_string(класс_преподавателя[t]));
+      else
+        класс_преподавателя[t] = c;
+    }
+  }
+  for (std::string& т : Нарушения_распределения_спецпреподавателей(з))
+    нарушения.push_back(std::move(т));
   return итог;
 }
 

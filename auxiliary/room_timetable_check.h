@@ -21,4 +21,19 @@ namespace korvella {
 // special-room hour. Counts the special-room lessons.
 Итог_проверки_расписания Проверка_расписания_спецпомещений(const тип_Главная_запись& запись);
 
+// The special-room teachers' competence and distribution against the rooms and
+// class loads as they are: every class with a load in a room given a teacher
+// competent for that room and no class without one, every teacher's load the
+// sum of his classes' loads and at least one class, and no teacher competent
+// for two rooms (he would teach two classes at once). Empty when the chain's
+// data fit, so that a new special-room timetable can be staffed from them.
+std::vector<std::string> Нарушения_распределения_спецпреподавателей(
+    const тип_Главная_запись& запись);
+
+// The special-room teachers' timetable, once built: cell by cell the
+// distribution applied to the special-room timetable, no teacher in two classes
+// in one hour, and the distribution fitting as above. Counts the special-room
+// lessons.
+Итог_проверки_расписания Проверка_расписания_спецпреподавателей(const тип_Главная_запись& запись);
+
 }  // namespace korvella

@@ -1,5 +1,7 @@
 #include "auxiliary/room_timetable_step.h"
 
+#include "auxiliary/room_timetable_check.h"
+
 namespace korvella {
 
 void Модель_расписания_спецпомещений::Показать_данные() {
@@ -14,14 +16,18 @@ void Модель_расписания_спецпомещений::Показа�
   вторая_надпись_.clear();
   Обнуление_всех_таблиц_запрещений(з);
   ход_ = Алгоритм_перестановок(з);
-  // Whatever rested on the old tables is gone with them: the special-room
-  // teachers are assigned anew (their competence and distribution were made for
-  // the old rooms and loads), and after a failure no prohibitions exist.
+  // The special-room teachers' timetable rested on the old table and is built
+  // anew. Who teaches which class in which room does not depend on the hours:
+  // the competence and distribution the user made are kept while they fit the
+  // rooms and loads, and the chain resumes from them.
   з.Готово_расписание_спецпреподавателей = false;
-  з.Шаг_распределения_спецпреподавателей = 0;
-  з.Матрица_компетентности_спецпреподавателей.Обнулить();
-  з.Матрица_распределения_спецпреподавателей_по_классам.Обнулить();
-  for (auto& п : з.Список_спецпреподавателей) п.Нагрузка = п.Количество_компетенций = 0;
+  if (!Нарушения_распределения_спецпреподавателей(з).empty()) {
+    з.Шаг_распределения_спецпреподавателей = 0;
+    з.Матрица_компетентности_спецпреподавателей.Обнулить();
+    з.Матрица_распределения_спецпреподавателей_по_классам.Обнулить();
+    for (auto& п : з.Список_спецпреподавателей) п.Нагрузка = п.Количество_компетенций = 0;
+  }
+  // After a failure no prohibitions exist.
   з.Готовы_санитарные_ограничения = !ход_.неудача;
   if (ход_.неудача) {
     надпись_ = kТекст_неудачи;

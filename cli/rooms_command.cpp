@@ -1,5 +1,6 @@
 #include "cli/rooms_command.h"
 
+#include <cstring>
 #include <memory>
 
 #include "cli/chain_runner.h"
@@ -43,14 +44,22 @@ std::string Проверить_количество_кабинетов(const std
 
 int Назначить_кабинеты(Среда& среда, std::optional<int> кабинетов, std::FILE* вывод) {
   auto& з = среда.запись;
+  // Building the tab enters the special rooms into the occupancy matrix, and
+  // the list's form keeps what was typed: a refusal puts all that back, so the
+  // data file stays as it was to the byte.
+  const auto до_команды = std::make_unique<тип_Главная_запись>(з);
+  auto Отказ = [&] {
+    std::memcpy(&з, до_команды.get(), sizeof з);
+    return kНеудача;
+  };
   auto вкладка = std::make_unique<Вкладка_расписание_кабинетов>();
   вкладка->Построение(з, среда.диалоги);
   if (!вкладка->Список_кабинетов_доступен()) {
     std::fprintf(вывод, "rooms: refused: %s\n", Причина_недоступности(з).c_str());
-    return kНеудача;
+    return Отказ();
   }
   Модель_списка_кабинетов список(среда);
-  if (!список.Открыть_из_вкладки()) return kНеудача;
+  if (!список.Открыть_из_вкладки()) return Отказ();
   список.Активировать();
   if (кабинетов) {
     // Typed into the count edit and confirmed with Enter, as a user would.
@@ -60,14 +69,14 @@ int Назначить_кабинеты(Среда& среда, std::optional<in
     if (список.Поле_количества() != текст) {
       std::fprintf(вывод, "rooms: refused: %d rooms are not allowed (%d..%d)\n", *кабинетов,
                    список.Минимум(), Модель_списка_кабинетов::kНаибольшее_количество);
-      return kНеудача;
+      return Отказ();
     }
   }
   if (!список.Закрыть_и_сохранить()) {
     const std::string& текст = список.Последний_отказ()->текст;
     std::fprintf(вывод, "rooms: refused%s%s\n", текст.empty() ? "" : ": ",
                  Одной_строкой(текст).c_str());
-    return kНеудача;
+    return Отказ();
   }
   вкладка->Построение(з, среда.диалоги);
   const Итог_распределения_кабинетов итог = Распределить_кабинеты(з, среда.диалоги);

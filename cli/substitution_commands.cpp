@@ -1,5 +1,6 @@
 #include "cli/substitution_commands.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -109,7 +110,7 @@ std::string Проверить_вид_поиска(const std::string& значе
 }
 
 std::string Проверить_дату(const std::string& значение) {
-  return Разобрать_дату(значение) ? "" : "takes a date YYYY-MM-DD";
+  return Разобрать_дату(значение) ? "" : "takes a date YYYY-MM-DD of the years 1900..2200";
 }
 
 std::string Проверить_журнал(const Параметры& п) {
@@ -133,7 +134,10 @@ std::string Проверить_журнал(const Параметры& п) {
 }
 
 void Показать_отсутствующих(const тип_Главная_запись& з, Диалоги& диалоги, std::FILE* вывод) {
+  // As the tab shows it: a list marked for rebuilding (the special-room
+  // teachers rebuilt, say) is rebuilt first, and with it the ticks go.
   auto копия = std::make_unique<тип_Главная_запись>(з);
+  Подготовка_списка_всех_преподавателей(*копия);
   Напечатать_отсутствующих(*копия, диалоги, вывод);
 }
 
@@ -220,14 +224,16 @@ int Подтвердить(const Параметры& п, Среда& среда)
   if (!Начать_подтверждение(з, столбец, строка, среда.диалоги)) return kНеудача;
   if (const auto дата = п.Значение("--date")) Рабочая_дата = *Разобрать_дату(*дата);
   Проверка_наличия_файла_журнала_замен();
+  std::int64_t записей = 0;
   if (!Записать_замену_в_журнал(з, столбец, строка, Рабочая_дата,
-                                п.Значение("--remark").value_or(""), Журнал_замен(), среда.диалоги))
+                                п.Значение("--remark").value_or(""), Журнал_замен(), среда.диалоги,
+                                &записей))
     return kНеудача;
   const auto д = Замена_ячейки(з, столбец, строка);
   std::fprintf(stdout,
-               "log confirm: %s: %s replaced by %s, %s, lesson %d; the log has %zu records\n",
+               "log confirm: %s: %s replaced by %s, %s, lesson %d; the log has %lld records\n",
                Дата_текстом(Рабочая_дата).c_str(), д->кого.c_str(), д->кем.c_str(),
-               д->имя_класса.c_str(), д->урок, Чтение_журнала_замен(Журнал_замен()).size());
+               д->имя_класса.c_str(), д->урок, static_cast<long long>(записей));
   return kГотово;
 }
 
@@ -239,28 +245,41 @@ int Удалить(const Параметры& п) {
   }
   Диалоги_командной_строки диалоги(stdout, "    ", п.Согласие_на_утрату_данных());
   Проверка_наличия_файла_журнала_замен();
-  const auto записи = Чтение_журнала_замен(Журнал_замен());
-  if (записи.empty()) {
+  const std::int64_t записей = Количество_записей_журнала_замен(Журнал_замен());
+  if (записей == 0) {
     диалоги.Ошибка(kЖурнал_пуст);
     return kНеудача;
   }
   const long long k = std::stoll(п.слова[1].substr(0, 12));
-  if (k < 1 || k > static_cast<long long>(записи.size())) {
-    std::fprintf(stdout, "log delete: refused: the log has records 1..%zu\n", записи.size());
+  if (k < 1 || k > записей) {
+    std::fprintf(stdout, "log delete: refused: the log has records 1..%lld\n",
+                 static_cast<long long>(записей));
     return kНеудача;
   }
   if (!диалоги.Вопрос_об_утрате_данных(
           "Удаление записи из журнала замен. Номер удаляемой записи: " + std::to_string(k)))
     return kНеудача;
-  Удаление_записи_журнала_замен(Журнал_замен(), Второй_журнал_замен(), static_cast<int>(k));
-  std::fprintf(stdout, "log delete: record %lld deleted, %zu left\n", k, записи.size() - 1);
+  Удаление_записи_журнала_замен(Журнал_замен(), Второй_журнал_замен(), k);
+  std::fprintf(stdout, "log delete: record %lld deleted, %lld left\n", k,
+               static_cast<long long>(записей - 1));
   return kГотово;
 }
 
 int Список() {
   if (!Прочитать_для_просмотра()) return kНеудача;
-  Напечатать_таблицу(Таблица_журнала_замен(Чтение_журнала_замен(Путь_журнала_замен()), Главная_запись),
-                     stdout);
+  const auto Напечатать = [](const std::array<std::string, kСтолбцов_журнала>& ячейки) {
+    Напечатать_строку(ячейки, stdout);
+  };
+  Напечатать(Заголовки_журнала_замен());
+  bool есть_записи = false;
+  Обход_журнала_замен_с_конца(Путь_журнала_замен(), [&](std::int64_t номер,
+                                                   const тип_Запись_журнала_замен& запись) {
+    есть_записи = true;
+    Напечатать(Строка_журнала_замен(запись, номер, Главная_запись));
+    return true;
+  });
+  // The tab's empty log: one empty row.
+  if (!есть_записи) Напечатать(std::array<std::string, kСтолбцов_журнала>{});
   return kГотово;
 }
 
@@ -289,9 +308,16 @@ int Отчет(const Параметры& п) {
 
 int Команда_журнал(const Параметры& п) {
   const std::string& что = п.слова[0];
-  if (что == "list") return Список();
-  if (что == "report") return Отчет(п);
-  if (что == "delete") return Удалить(п);
+  // A log that cannot be read or written is the user's to put right, not a
+  // failure of the program: its reason is told and the command refused.
+  try {
+    if (что == "list") return Список();
+    if (что == "report") return Отчет(п);
+    if (что == "delete") return Удалить(п);
+  } catch (const std::runtime_error& сбой) {
+    std::fprintf(stderr, "korvella-cli: %s\n", сбой.what());
+    return kНеудача;
+  }
   return С_изменением_данных(п, stdout, "    ",
                              [&](Среда& среда) { return Подтвердить(п, среда); });
 }

@@ -1,6 +1,8 @@
 #include "cli/view_commands.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
@@ -14,14 +16,20 @@
 #include "views/teacher_grid.h"
 
 namespace korvella::cli {
+void Напечатать_строку(std::span<const std::string> ячейки, std::FILE* вывод) {
+  std::string строка;
+  for (std::size_t c = 0; c < ячейки.size(); ++c) {
+    if (c > 0) строка += '\t';
+    for (char ch : ячейки[c]) строка += (ch == '\t' || ch == '\n' || ch == '\r') ? ' ' : ch;
+  }
+  std::fprintf(вывод, "%s\n", строка.c_str());
+}
+
 void Напечатать_таблицу(const Строковая_таблица& т, std::FILE* вывод) {
+  std::vector<std::string> ячейки(static_cast<std::size_t>(std::max(0, т.Столбцов())));
   for (int r = 0; r < т.Строк(); ++r) {
-    std::string строка;
-    for (int c = 0; c < т.Столбцов(); ++c) {
-      if (c > 0) строка += '\t';
-      for (char ch : т.Ячейка(c, r)) строка += (ch == '\t' || ch == '\n' || ch == '\r') ? ' ' : ch;
-    }
-    std::fprintf(вывод, "%s\n", строка.c_str());
+    for (int c = 0; c < т.Столбцов(); ++c) ячейки[static_cast<std::size_t>(c)] = т.Ячейка(c, r);
+    Напечатать_строку(ячейки, вывод);
   }
 }
 

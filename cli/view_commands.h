@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "cli/options.h"
@@ -15,6 +16,8 @@ namespace korvella::cli {
 
 // A grid as tab-separated text, one line a row.
 void Напечатать_таблицу(const Строковая_таблица& т, std::FILE* вывод);
+// One row of a grid as Напечатать_таблицу prints it.
+void Напечатать_строку(std::span<const std::string> ячейки, std::FILE* вывод);
 
 // Usage errors of `show` beyond the word count; empty when none.
 std::string Проверить_показ(const Параметры& п);

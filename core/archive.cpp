@@ -6,7 +6,9 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "core/data_files.h"
 #include "core/file_io.h"
 #include "core/main_record.h"
+#include "core/text_codec.h"
 
 namespace korvella {
 namespace fs = std::filesystem;
@@ -24,14 +27,25 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kКорвелла = "\"ЗРБ: Корвелла\"";
-// No file of the program comes near this; a larger entry is not ours (or a
-// bomb that would fill the disk).
-constexpr std::uint64_t kНаибольший_файл = 256ull << 20;
+// What mkdtemp puts after a restore folder's name.
+constexpr std::string_view kХвост_папки_восстановления = "_restore_";
+constexpr std::size_t kЗнаков_образца = 6;
 constexpr mode_t kТип_файла_в_атрибутах = 0170000;
 constexpr mode_t kОбычный_файл = 0100000;
 constexpr zip_uint32_t kПапка_DOS = 0x10;
 
 std::string Текст_ошибки(int код) { return std::strerror(код); }
+
+// A file the archive would carry that a restore would refuse: why, for the
+// window and the command line.
+struct Испорченный_файл : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string Текст_испорченного_файла(std::string_view имя, std::uint64_t размер) {
+  return "Файл " + std::string(имя) + " испорчен: его размер " + std::to_string(размер) +
+         " байт не может быть у файла программы.";
+}
 
 // The program folder as the archive names it: relative to the working folder.
 fs::path Папка_в_архиве() {
@@ -113,7 +127,17 @@ std::vector<std::uint8_t> Собрать_архив(const fs::path& папка) 
     // A link or a folder under one of our names is not our file.
     if (!fs::is_regular_file(fs::symlink_status(файл, о))) continue;
     есть_файл_данных = есть_файл_данных || имя == kФайлы_папки_программы[0];
-    zip_source_t* содержимое = zip_source_file_create(файл.c_str(), 0, -1, &ошибка);
+    std::uint64_t размер = fs::file_size(файл, о);
+    if (о) Отказаться("не удалось открыть " + файл.string());
+    // A log's torn last record (an append cut short) is no record: the log
+    // goes without it, as every reading of it does.
+    if (Файл_журнала_замен(имя)) размер -= размер % kРазмер_записи_журнала_замен;
+    if (!Размер_файла_программы_допустим(имя, размер)) {
+      zip_discard(архив);
+      throw Испорченный_файл(Текст_испорченного_файла(имя, размер));
+    }
+    zip_source_t* содержимое =
+        zip_source_file_create(файл.c_str(), 0, static_cast<zip_int64_t>(размер), &ошибка);
     if (!содержимое) Отказаться("не удалось открыть " + файл.string());
     const std::string имя_в_архиве = (Папка_в_архиве() / имя).generic_string();
     const zip_int64_t номер = zip_file_add(архив, имя_в_архиве.c_str(), содержимое, 0);
@@ -152,9 +176,33 @@ struct Открытый_архив {
   }
 };
 
+// An entry's name as a terminal may show it: control characters (C0, DEL and
+// C1) and bytes that are no UTF-8 come as \xNN, so that a hostile name can
+// neither move the cursor nor recolour the terminal.
+std::string Имя_для_показа(std::string_view имя) {
+  constexpr std::string_view kЗнак_замены = "\xEF\xBF\xBD";
+  std::string итог;
+  for (std::size_t i = 0; i < имя.size();) {
+    const std::size_t начало = i;
+    const char32_t знак = Следующий_символ_UTF8(имя, i);
+    const std::string_view байты = имя.substr(начало, i - начало);
+    const bool не_UTF8 = знак == 0xFFFD && байты != kЗнак_замены;
+    if (!не_UTF8 && знак >= 0x20 && (знак < 0x7F || знак > 0x9F)) {
+      итог += байты;
+      continue;
+    }
+    for (char байт : байты) {
+      char код[5];
+      std::snprintf(код, sizeof код, "\\x%02X", static_cast<unsigned char>(байт));
+      итог += код;
+    }
+  }
+  return итог;
+}
+
 // The program's file name an entry stands for, or a refusal.
 std::string Имя_файла_элемента(std::string имя) {
-  const std::string показ = имя;
+  const std::string показ = Имя_для_показа(имя);
   std::replace(имя.begin(), имя.end(), '\\', '/');
   if (имя.empty()) throw std::runtime_error("в архиве есть элемент без имени");
   if (имя.front() == '/' || (имя.size() > 1 && имя[1] == ':')) {
@@ -201,24 +249,27 @@ std::vector<Элемент_архива> Проверить_элементы(zip
     const char* сырое = zip_get_name(архив, номер, ZIP_FL_ENC_RAW);
     if (!сырое) throw std::runtime_error("не читается имя элемента архива");
     const std::string имя = Имя_файла_элемента(сырое);
-    Проверить_вид_элемента(архив, номер, сырое);
+    Проверить_вид_элемента(архив, номер, имя);
     if (!имена.insert(имя).second)
       throw std::runtime_error(std::string("файл дважды в архиве: ") + имя);
 
     zip_stat_t сведения;
     if (zip_stat_index(архив, номер, 0, &сведения) < 0 || !(сведения.valid & ZIP_STAT_SIZE)) {
-      throw std::runtime_error(std::string("не читаются сведения элемента ") + сырое);
+      throw std::runtime_error("не читаются сведения элемента " + имя);
     }
     if ((сведения.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
         сведения.encryption_method != ZIP_EM_NONE) {
-      throw std::runtime_error(std::string("элемент зашифрован: ") + сырое);
+      throw std::runtime_error("элемент зашифрован: " + имя);
     }
     if ((сведения.valid & ZIP_STAT_COMP_METHOD) &&
         !zip_compression_method_supported(сведения.comp_method, 0)) {
-      throw std::runtime_error(std::string("неизвестный способ сжатия: ") + сырое);
+      throw std::runtime_error("неизвестный способ сжатия: " + имя);
     }
-    if (сведения.size > kНаибольший_файл)
-      throw std::runtime_error(std::string("слишком большой файл: ") + сырое);
+    // Only sizes the program's own files can have: anything else is not ours
+    // (or a bomb that would fill the disk).
+    if (!Размер_файла_программы_допустим(имя, сведения.size))
+      throw std::runtime_error("файл " + имя + " размером " + std::to_string(сведения.size) +
+                               " байт не может быть файлом программы");
     std::optional<time_t> время;
     if (сведения.valid & ZIP_STAT_MTIME) время = сведения.mtime;
     элементы.push_back({номер, имя, сведения.size, время});
@@ -273,14 +324,19 @@ void Извлечь(zip_t* архив, const Элемент_архива& эле
   zip_fclose(вход);
 }
 
-// The checks the start-up load makes: a whole record with possible content.
+// The checks the start-up load makes, and the size the program writes: one
+// whole record with possible content.
 void Проверить_файл_данных(const fs::path& файл) {
+  const std::string имя = файл.filename().string();
+  std::error_code о;
+  const std::uint64_t размер = fs::file_size(файл, о);
+  if (!о && !Размер_файла_программы_допустим(имя, размер))
+    throw Испорченный_файл(Текст_испорченного_файла(имя, размер));
   auto образ = std::make_unique<тип_Главная_запись>();
-  if (Прочитать_начало_файла(файл, образ.get(), sizeof *образ) != Итог_чтения::Прочитан) {
-    throw std::runtime_error("файл данных короче записи");
-  }
-  if (!Содержимое_главной_записи_допустимо(*образ)) {
-    throw std::runtime_error("файл данных испорчен или от другой версии программы");
+  if (Прочитать_начало_файла(файл, образ.get(), sizeof *образ) != Итог_чтения::Прочитан ||
+      !Содержимое_главной_записи_допустимо(*образ)) {
+    throw Испорченный_файл("Файл с данными " + имя +
+                           " испорчен или от другой версии программы.");
   }
 }
 
@@ -302,7 +358,8 @@ fs::path Извлечь_рядом(const fs::path& путь_архива, const 
   std::error_code о;
   fs::create_directories(папка_программы.parent_path(), о);
   if (о) throw std::runtime_error("не создаётся " + папка_программы.parent_path().string());
-  std::string образец = папка_программы.string() + "_restore_XXXXXX";
+  std::string образец =
+      папка_программы.string() + std::string(kХвост_папки_восстановления) + "XXXXXX";
   if (!::mkdtemp(образец.data())) {
     throw std::runtime_error("не создаётся папка рядом с " + папка_программы.string() + ": " +
                              Текст_ошибки(errno));
@@ -374,6 +431,8 @@ std::optional<Препятствие_архивированию> Проверк�
     Проверить_файл_данных(Папка_программы() / kФайлы_папки_программы[0]);
     const std::vector<std::uint8_t> байты = Собрать_архив(Папка_программы());
     Записать_файл_надёжно(путь_архива, байты.data(), байты.size());
+  } catch (const Испорченный_файл& сбой) {
+    return {Итог_архивирования::Файл_испорчен, сбой.what()};
   } catch (const std::exception& сбой) {
     return {Итог_архивирования::Архив_не_записан, сбой.what()};
   }
@@ -384,9 +443,28 @@ bool Имя_архивного_файла_верно(const fs::path& путь) {
   return путь.filename() == fs::path(kИмя_архивного_файла);
 }
 
+void Удалить_остатки_восстановления() {
+  const fs::path папка = Папка_программы();
+  const std::string начало = папка.filename().string() + std::string(kХвост_папки_восстановления);
+  std::error_code о;
+  for (fs::directory_iterator и(папка.parent_path(), о), конец; !о && и != конец; и.increment(о)) {
+    const std::string имя = и->path().filename().string();
+    const bool по_образцу =
+        имя.size() == начало.size() + kЗнаков_образца && имя.starts_with(начало) &&
+        std::all_of(имя.begin() + static_cast<std::ptrdiff_t>(начало.size()), имя.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    std::error_code вид;
+    if (по_образцу && и->is_directory(вид) && !и->is_symlink(вид)) {
+      std::error_code удаление;
+      fs::remove_all(и->path(), удаление);
+    }
+  }
+}
+
 Результат_восстановления Восстановление_данных(const fs::path& путь_архива) {
   Результат_восстановления результат;
   const fs::path папка = Папка_программы();
+  Удалить_остатки_восстановления();
   try {
     // The old folder and everything in it is deleted at the end.
     if (Внутри(путь_архива, папка)) throw std::runtime_error("архив лежит в папке программы");
@@ -454,7 +532,9 @@ std::string Текст_запрета_архивирования() {
 }
 
 std::string Текст_неверного_архивного_файла(const fs::path& путь) {
-  return "\nФайл: " + путь.filename().string() + " для восстановления данных выбран не верно.";
+  return "\nФайл: " + путь.filename().string() +
+         " для восстановления данных выбран не верно.\nНужен архивный файл " +
+         std::string(kИмя_архивного_файла) + ".";
 }
 
 std::string Предупреждение_о_восстановлении() {

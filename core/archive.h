@@ -38,15 +38,24 @@ enum class Препятствие_архивированию {
 std::optional<Препятствие_архивированию> Проверка_перед_архивированием(
     const std::filesystem::path& корень, std::string_view папка);
 
-enum class Итог_архивирования { Готово, Папка_не_создана, Архив_не_записан };
+enum class Итог_архивирования {
+  Готово,
+  Папка_не_создана,
+  Архив_не_записан,
+  Файл_испорчен,  // a file of the folder a restore would refuse; причина says which
+};
 struct Результат_архивирования {
   Итог_архивирования итог;
-  std::string причина;  // what failed, for the command line; empty on success
+  // What failed: for the command line, and for the window too when a file is
+  // damaged (a sentence in Russian then); empty on success.
+  std::string причина;
 };
 
 // Creates the archive's folder if it is missing and writes the archive of the
-// program folder; an archive already there is replaced (ask before calling). A
-// data file that the start-up checks would refuse is not archived.
+// program folder; an archive already there is replaced (ask before calling).
+// A folder whose files a restore would refuse (a data file the start-up checks
+// refuse, a file of a size the program's files cannot have) is not archived; a
+// log's torn last record is left out, as every reading of the log leaves it.
 // Never throws: every failure is in the result, and an earlier archive stays
 // as it was.
 Результат_архивирования Архивирование_данных(const std::filesystem::path& путь_архива);
@@ -67,9 +76,16 @@ struct Результат_восстановления {
 // Replaces the program folder with the archive's content. Refuses the whole
 // archive, with the program folder untouched, when any entry is not a regular
 // file, does not lie in the program folder, is not one of the program's file
-// names or comes twice, when the data file is missing or fails the start-up
-// checks, or when the archive is damaged. Never throws.
+// names, comes twice or has a size that file cannot have, when the data file is
+// missing or fails the start-up checks, or when the archive is damaged. The
+// refusal names entries with their control characters escaped. Removes the
+// folders earlier restores left half-done first. Never throws.
 Результат_восстановления Восстановление_данных(const std::filesystem::path& путь_архива);
+
+// A restore killed midway leaves its extraction folder
+// (ZRB_Korvella_025_restore_XXXXXX beside the program folder) behind: removed
+// here, by a process that holds the data folder's lock.
+void Удалить_остатки_восстановления();
 
 // ---- texts of the two windows that the command line shows too
 
@@ -85,6 +101,7 @@ inline constexpr std::string_view kДанные_не_архивированы =
 // Three lines.
 std::string Текст_запрета_архивирования();
 
+// Two lines: the refusal and the name the archive must have.
 std::string Текст_неверного_архивного_файла(const std::filesystem::path& путь);
 std::string Предупреждение_о_восстановлении();
 std::string Текст_успешного_восстановления();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,6 +40,20 @@ std::string Название_школы();
 // Stores the name, its blanks tidied; an unchanged name writes nothing. Throws
 // std::runtime_error when the file cannot be written.
 void Сохранить_название_школы(std::string_view название);
+
+// The substitution log's fixed record, and the most records a log may have
+// before it is taken for something else: more than a large school confirms in
+// a lifetime, few enough that a copy never strains a disk.
+constexpr std::size_t kРазмер_записи_журнала_замен = 176;
+constexpr std::uint64_t kНаибольшее_число_записей_журнала = 1u << 20;
+
+// Whether `размер` bytes is a size the program's own file `имя` (one of
+// kФайлы_папки_программы) can have: the data file and the remembered copy one
+// record exactly, the previous version's file its record exactly, a log a
+// whole number of records up to the bound above.
+bool Размер_файла_программы_допустим(std::string_view имя, std::uint64_t размер);
+// Whether `имя` is the log or its second file of a deletion.
+bool Файл_журнала_замен(std::string_view имя);
 
 void Сохранение_главной_записи(const тип_Главная_запись& запись);
 
@@ -86,6 +101,19 @@ void Переименовать_файл_запомненной_записи();
 const std::filesystem::path& Журнал_замен();
 const std::filesystem::path& Второй_журнал_замен();
 void Проверка_наличия_файла_журнала_замен();
+// True for a missing or empty log; a folder in its place is not empty.
+bool Журнал_замен_пуст();
+// Empties the log in place. A log that cannot be written is left as it is: the
+// std::runtime_error of Сбой_журнала_замен says why.
 void Очистить_файл_журнала_замен();
+
+// A log that cannot be read or written (`что`: which of the two) fails with a
+// std::runtime_error whose text, for the error window, names the file and the
+// reason: a folder in its place (EISDIR), no rights, a disk error.
+[[noreturn]] void Сбой_журнала_замен(std::string_view что, const std::filesystem::path& журнал,
+                                     int код);
+inline constexpr std::string_view kЖурнал_не_читается = "Не читается журнал замен преподавателей";
+inline constexpr std::string_view kЖурнал_не_записывается =
+    "Не записывается журнал замен преподавателей";
 
 }  // namespace korvella

@@ -9,6 +9,10 @@ namespace {
 
 // Days from 1899-12-30 to 1970-01-01.
 constexpr double kДней_до_эпохи_Unix = 25569.0;
+// 1 January 1900 and 31 December 2200 as record dates.
+constexpr double kПервый_день = 2.0;
+constexpr double kПоследний_день = 109'939.0;
+constexpr const char* kНе_день = "??.??.????";
 
 // Civil date from days since 1970-01-01 (Howard Hinnant's algorithm).
 void Из_дней_эпохи(long long дни, int& год, int& месяц, int& день) {
@@ -71,7 +75,13 @@ double Дата_из_момента(std::chrono::system_clock::time_point мом
 
 double Сегодня() { return std::floor(Дата_из_момента(std::chrono::system_clock::now())); }
 
+bool Дата_допустима(double дата) {
+  // Comparisons are false for NaN.
+  return дата >= kПервый_день && дата < kПоследний_день + 1.0;
+}
+
 std::string Дата_текстом(double дата) {
+  if (!Дата_допустима(дата)) return kНе_день;
   const Гражданская_дата г = Разложить_дату(дата);
   char буфер[32];
   std::snprintf(буфер, sizeof буфер, "%02d.%02d.%04d", г.день, г.месяц, г.год);
@@ -79,6 +89,7 @@ std::string Дата_текстом(double дата) {
 }
 
 std::string Дата_и_время_текстом(double дата) {
+  if (!Дата_допустима(дата)) return kНе_день;
   const double доля = дата - std::floor(дата);
   long long секунды = std::llround(доля * 86400.0);
   if (секунды >= 86400) секунды = 86399;

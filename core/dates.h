@@ -30,7 +30,12 @@ int День_недели(double дата);
 double Начало_месяца(double дата);
 double Конец_месяца(double дата);
 
-// "dd.mm.yyyy" and "dd.mm.yyyy hh:mm:ss", the short date and long time formats.
+// Whether a record date is a day this program can show: finite and within the
+// years 1900..2200. A damaged file may hold anything in a date's eight bytes.
+bool Дата_допустима(double дата);
+
+// "dd.mm.yyyy" and "dd.mm.yyyy hh:mm:ss", the short date and long time formats;
+// a date that is not a day shows as "??.??.????".
 std::string Дата_текстом(double дата);
 std::string Дата_и_время_текстом(double дата);
 

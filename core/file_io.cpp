@@ -48,6 +48,11 @@ void Создать_папку_файла(const fs::path& путь) {
 }
 
 void Записать_файл_надёжно(const fs::path& путь, const void* данные, std::size_t размер) {
+  Записать_файл_надёжно(путь, [&](const Приём_байтов& принять) { принять(данные, размер); });
+}
+
+void Записать_файл_надёжно(const fs::path& путь,
+                           const std::function<void(const Приём_байтов&)>& писать) {
   Создать_папку_файла(путь);
   std::string шаблон = путь.string() + ".tmp.XXXXXX";
   const int fd = ::mkostemp(шаблон.data(), O_CLOEXEC);
@@ -58,28 +63,43 @@ void Записать_файл_надёжно(const fs::path& путь, const vo
   ::umask(маска);
   ::fchmod(fd, 0666 & ~маска);
 
-  auto Отказаться = [&](const char* что, int код) {
+  bool брошен = false;
+  auto Бросить = [&] {
+    if (брошен) return;
+    брошен = true;
     ::close(fd);
     ::unlink(временный.c_str());
+  };
+  auto Отказаться = [&](const char* что, int код) {
+    Бросить();
     Ошибка_ввода_вывода(что, путь, код);
   };
 
-  const auto* байты = static_cast<const std::uint8_t*>(данные);
   std::size_t записано = 0;
-  while (записано < размер) {
-    std::size_t порция = размер - записано;
-    if (сбой_после) {
-      if (записано >= *сбой_после) Отказаться("Не удалось записать файл", ENOSPC);
-      порция = std::min(порция, *сбой_после - записано);
+  const Приём_байтов принять = [&](const void* данные, std::size_t размер) {
+    const auto* байты = static_cast<const std::uint8_t*>(данные);
+    std::size_t из_порции = 0;
+    while (из_порции < размер) {
+      std::size_t порция = размер - из_порции;
+      if (сбой_после) {
+        if (записано >= *сбой_после) Отказаться("Не удалось записать файл", ENOSPC);
+        порция = std::min(порция, *сбой_после - записано);
+      }
+      const ssize_t n = ::write(fd, байты + из_порции, порция);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Отказаться("Не удалось записать файл", errno);
+      }
+      из_порции += static_cast<std::size_t>(n);
+      записано += static_cast<std::size_t>(n);
     }
-    const ssize_t n = ::write(fd, байты + записано, порция);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Отказаться("Не удалось записать файл", errno);
-    }
-    записано += static_cast<std::size_t>(n);
+  };
+  try {
+    писать(принять);
+  } catch (...) {
+    Бросить();
+    throw;
   }
-  if (сбой_после && записано > *сбой_после) Отказаться("Не удалось записать файл", ENOSPC);
   if (::fsync(fd) != 0) Отказаться("Не удалось записать файл", errno);
   if (::close(fd) != 0) {
     ::unlink(временный.c_str());

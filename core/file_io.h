@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace korvella {
@@ -20,6 +21,13 @@ void Создать_папку_файла(const std::filesystem::path& путь)
 // the temporary file is removed and std::runtime_error is thrown.
 void Записать_файл_надёжно(const std::filesystem::path& путь, const void* данные,
                            std::size_t размер);
+
+// The same for content too large to hold in memory: `писать` hands the bytes
+// over portion by portion to the function it is given; an exception it throws
+// fails the write as a failed write does.
+using Приём_байтов = std::function<void(const void* данные, std::size_t размер)>;
+void Записать_файл_надёжно(const std::filesystem::path& путь,
+                           const std::function<void(const Приём_байтов&)>& писать);
 
 // Reads the first `размер` bytes. A missing or short file is the caller's to
 // judge; a file that exists but cannot be read (permissions, an I/O error) throws

@@ -22,8 +22,9 @@ constexpr std::array<char16_t, 128> kВерхняя_половина = {
 
 constexpr char32_t kЗамена = 0xFFFD;
 
-// Reads one code point at i and advances i; never reads past the end.
-char32_t Следующий_символ(std::string_view т, std::size_t& i) {
+}  // namespace
+
+char32_t Следующий_символ_UTF8(std::string_view т, std::size_t& i) {
   const auto b0 = static_cast<unsigned char>(т[i]);
   int хвост = 0;
   char32_t c = 0;
@@ -61,8 +62,6 @@ char32_t Следующий_символ(std::string_view т, std::size_t& i) {
   return c;
 }
 
-}  // namespace
-
 char32_t Символ_из_1251(std::uint8_t байт) {
   return байт < 0x80 ? char32_t{байт} : char32_t{kВерхняя_половина[байт - 0x80]};
 }
@@ -79,7 +78,7 @@ std::uint8_t Байт_1251(char32_t символ) {
 std::u32string Из_UTF8(std::string_view текст) {
   std::u32string результат;
   результат.reserve(текст.size());
-  for (std::size_t i = 0; i < текст.size();) результат.push_back(Следующий_символ(текст, i));
+  for (std::size_t i = 0; i < текст.size();) результат.push_back(Следующий_символ_UTF8(текст, i));
   return результат;
 }
 
@@ -110,13 +109,13 @@ std::string В_UTF8(std::u32string_view текст) {
 
 std::size_t Длина_в_символах(std::string_view utf8) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++n) Следующий_символ(utf8, i);
+  for (std::size_t i = 0; i < utf8.size(); ++n) Следующий_символ_UTF8(utf8, i);
   return n;
 }
 
 std::string Обрезать_до_символов(std::string_view utf8, std::size_t N) {
   std::size_t i = 0;
-  for (std::size_t n = 0; n < N && i < utf8.size(); ++n) Следующий_символ(utf8, i);
+  for (std::size_t n = 0; n < N && i < utf8.size(); ++n) Следующий_символ_UTF8(utf8, i);
   return std::string(utf8.substr(0, i));
 }
 
@@ -131,7 +130,7 @@ std::string В_1251(std::string_view utf8) {
   std::string результат;
   результат.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    результат.push_back(static_cast<char>(Байт_1251(Следующий_символ(utf8, i))));
+    результат.push_back(static_cast<char>(Байт_1251(Следующий_символ_UTF8(utf8, i))));
   }
   return результат;
 }

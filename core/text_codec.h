@@ -18,6 +18,9 @@ std::uint8_t Байт_1251(char32_t символ);
 
 // Decodes UTF-8; a malformed sequence yields U+FFFD for its first byte.
 std::u32string Из_UTF8(std::string_view текст);
+// The code point at byte `i`, moving `i` past it (past the first byte only of a
+// malformed sequence, which yields U+FFFD); never reads past the end.
+char32_t Следующий_символ_UTF8(std::string_view текст, std::size_t& i);
 std::string В_UTF8(std::u32string_view текст);
 void Добавить_UTF8(std::string& куда, char32_t символ);
 

@@ -18,20 +18,27 @@ std::vector<int> Пройденные_шаги(const тип_Главная_за�
 
 // The resets of a confirmed return to `шаг`: the step becomes the last one shown,
 // the done flags of the calculations from there on are cleared with their
-// tables, the rooms and the substitutions start afresh, the log file is emptied.
+// tables, and the room assignments and today's substitutions start afresh. The
+// substitution log and the room list stay: the log records substitutions
+// already given, and the rooms are the school's whatever the timetable.
 void Сброс_при_возврате_к_шагу(Среда& среда, int шаг);
 
 // The question "Возврат к шагу" asks before a return to `шаг`: the warning that
 // the later steps' data are made anew when autogeneration is on and the return
 // goes further back than the step before the last one shown, the general
-// question otherwise. True when the answer is "Да".
+// question otherwise, each with what the return clears. True when the answer is
+// "Да".
 bool Подтвердить_возврат_к_шагу(Среда& среда, int шаг);
 
-// Rooms and substitutions rest on the finished timetable, so a new task and a
-// return to a step start them afresh: the room list keeps only the special rooms,
-// the room tab is refreshed, the substitution data are cleared and, when asked,
-// the log file is emptied.
-void Сброс_кабинетов_и_замен(Среда& среда, bool очистить_журнал);
+// Room assignments and substitution planning rest on the finished timetable, so
+// a new task and a return to a step start them afresh: the occupancy and the
+// rooms of lessons are cleared, the room list keeps its names and grows to the
+// special rooms when it is shorter, the room tab is refreshed and the
+// substitution data are cleared.
+void Сброс_назначений_кабинетов_и_замен(Среда& среда);
+
+// What a return to `шаг` clears, for its question: one sentence.
+std::string Что_очищает_возврат(int шаг);
 
 // Whether the record holds a calculation's result from a step after `шаг`: no run
 // of the program leaves that behind while `шаг` is the last step shown (an edited

@@ -1,5 +1,6 @@
 #include "shell/wizard.h"
 
+#include "core/data_files.h"
 #include "core/dates.h"
 #include "core/failure.h"
 #include "shell/return_to_step.h"
@@ -10,6 +11,8 @@ namespace korvella {
 namespace {
 
 constexpr const char* kЗадача_закончена = "Задача по расчету расписания закончена. Начните новую.";
+constexpr const char* kВопрос_об_очистке_журнала =
+    "Очистить журнал замен преподавателей? Все его записи о проведенных заменах будут удалены.";
 
 // Walks the chain from step `с_шага` to step 29 while Флаг_продолжения holds.
 void Пройти_цепочку(Среда& среда, int с_шага, const Показ_шага& показать) {
@@ -105,8 +108,19 @@ void Начать_новую_задачу(Среда& среда, const Пока
   з.Количество_шатных_преподавателей = 0;
   з.Шаг_распределения_спецпреподавателей = 0;
   з.Количество_спецпомещений = 0;
-  // With no special rooms left the room list is empty too.
-  Сброс_кабинетов_и_замен(среда, true);
+  з.Количество_кабинетов = 0;
+  з.Список_кабинетов_сохранен = false;
+  Сброс_назначений_кабинетов_и_замен(среда);
+  // The log records substitutions already given (what pays the substitutes):
+  // a new timetable is no reason to lose it, so it goes only when asked.
+  if (!Журнал_замен_пуст() &&
+      среда.диалоги.Вопрос_об_утрате_данных(std::string(kПС) + kВопрос_об_очистке_журнала)) {
+    try {
+      Очистить_файл_журнала_замен();
+    } catch (const std::runtime_error& сбой) {
+      среда.диалоги.Ошибка(std::string(kПС) + сбой.what());
+    }
+  }
 
   з.Флаг_продолжения = true;
 

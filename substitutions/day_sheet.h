@@ -10,6 +10,7 @@
 // for that date already is not shown twice.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct Замена_дня {
 
 // "Понедельник" .. "Воскресенье".
 const char* Название_дня_недели(int день);
+
+// The log's records of the day, read record by record: a log of years is never
+// held whole.
+std::vector<тип_Запись_журнала_замен> Записи_журнала_дня(const std::filesystem::path& журнал,
+                                                          double дата);
 
 // The sheet's rows by lesson, then class, then absent teacher. `сегодня` decides
 // whether the planned substitutions take part.

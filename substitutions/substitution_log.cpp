@@ -1,14 +1,16 @@
 #include "substitutions/substitution_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
-#include <system_error>
 
+#include "core/data_files.h"
 #include "core/dates.h"
 #include "core/file_io.h"
 
@@ -17,8 +19,85 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Сбой(const fs::path& путь, const char* что, int код) {
-  throw std::runtime_error(std::string(что) + " " + путь.string() + ": " + std::strerror(код));
+
+class Дескриптор {
+ public:
+  explicit Дескриптор(int fd) : fd_(fd) {}
+  ~Дескриптор() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Дескриптор(const Дескриптор&) = delete;
+  Дескриптор& operator=(const Дескриптор&) = delete;
+  int operator*() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// A folder under the log's name opens for reading like a file: only its kind
+// tells it apart.
+void Проверить_вид(int fd, const fs::path& журнал, std::string_view что, struct stat& сведения) {
+  if (::fstat(fd, &сведения) != 0) Сбой_журнала_замен(что, журнал, errno);
+  if (!S_ISREG(сведения.st_mode)) Сбой_журнала_замен(что, журнал, S_ISDIR(сведения.st_mode) ? EISDIR : EINVAL);
+}
+
+// The log opened for reading; a missing log is an empty one.
+class Журнал_для_чтения {
+ public:
+  explicit Журнал_для_чтения(const fs::path& журнал)
+      : путь_(журнал), fd_(::open(журнал.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    if (*fd_ < 0) {
+      if (errno == ENOENT) return;
+      Сбой_журнала_замен(kЖурнал_не_читается, журнал, errno);
+    }
+    struct stat сведения;
+    Проверить_вид(*fd_, журнал, kЖурнал_не_читается, сведения);
+    записей_ = сведения.st_size / static_cast<off_t>(kРазмер_записи_журнала);
+  }
+
+  std::int64_t Записей() const { return записей_; }
+
+  // Records первый.. (from 1), at most `количество`, into `куда`; fewer when the
+  // file was cut meanwhile.
+  void Прочитать(std::int64_t первый, std::int64_t количество,
+                 std::vector<тип_Запись_журнала_замен>& куда) const {
+    количество = std::clamp<std::int64_t>(количество, 0, записей_ - первый + 1);
+    куда.resize(static_cast<std::size_t>(std::max<std::int64_t>(количество, 0)));
+    if (куда.empty()) return;
+    auto* байты = reinterpret_cast<char*>(куда.data());
+    const std::size_t нужно = куда.size() * kРазмер_записи_журнала;
+    const off_t начало = static_cast<off_t>(первый - 1) * static_cast<off_t>(kРазмер_записи_журнала);
+    std::size_t прочитано = 0;
+    while (прочитано < нужно) {
+      const ssize_t n = ::pread(*fd_, байты + прочитано, нужно - прочитано,
+                                начало + static_cast<off_t>(прочитано));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) Сбой_журнала_замен(kЖурнал_не_читается, путь_, errno);
+      if (n == 0) break;
+      прочитано += static_cast<std::size_t>(n);
+    }
+    куда.resize(прочитано / kРазмер_записи_журнала);
+  }
+
+ private:
+  fs::path путь_;
+  Дескриптор fd_;
+  std::int64_t записей_ = 0;
+};
+
+// Opens the log for writing, creating it when `создать`; a folder in its place
+// or a log without the right to write is refused here. (Without blocking, a
+// pipe under the log's name would hang the program until someone reads it.)
+int Открыть_для_записи(const fs::path& журнал, bool создать) {
+  const int fd = ::open(журнал.c_str(),
+                        O_WRONLY | O_CLOEXEC | O_NONBLOCK | (создать ? O_CREAT : 0), 0666);
+  if (fd < 0) Сбой_журнала_замен(kЖурнал_не_записывается, журнал, errno);
+  return fd;
+}
+
+std::string С_отступом(std::int64_t номер) {
+  const std::string отступ(номер < 10 ? 5 : номер < 100 ? 4 : 3, ' ');
+  return отступ + std::to_string(номер);
 }
 
 }  // namespace
@@ -35,99 +114,111 @@ namespace {
   return з;
 }
 
-std::vector<тип_Запись_журнала_замен> Чтение_журнала_замен(const fs::path& журнал) {
+std::int64_t Количество_записей_журнала_замен(const fs::path& журнал) {
+  return Журнал_для_чтения(журнал).Записей();
+}
+
+std::vector<тип_Запись_журнала_замен> Записи_журнала_замен(const fs::path& журнал,
+                                                           std::int64_t первый,
+                                                           std::int64_t количество) {
   std::vector<тип_Запись_журнала_замен> записи;
-  std::FILE* ф = std::fopen(журнал.c_str(), "rb");
-  if (!ф) {
-    if (errno == ENOENT) return записи;
-    Сбой(журнал, "cannot read", errno);
-  }
-  тип_Запись_журнала_замен запись;
-  while (std::fread(&запись, kРазмер_записи_журнала, 1, ф) == 1) записи.push_back(запись);
-  const bool ошибка = std::ferror(ф);
-  const int код = errno;
-  std::fclose(ф);
-  if (ошибка) Сбой(журнал, "cannot read", код);
+  if (первый >= 1) Журнал_для_чтения(журнал).Прочитать(первый, количество, записи);
   return записи;
 }
 
-void Дописать_в_журнал_замен(const fs::path& журнал, const тип_Запись_журнала_замен& запись) {
-  Создать_папку_файла(журнал);
-  std::error_code ошибка;
-  std::uintmax_t размер = 0;
-  if (fs::exists(журнал, ошибка)) {
-    размер = fs::file_size(журнал, ошибка);
-    if (ошибка) Сбой(журнал, "cannot read the size of", ошибка.value());
-    // A torn record of an interrupted write is dropped, so the new one starts at
-    // a record boundary and every later record reads whole.
-    if (размер % kРазмер_записи_журнала != 0) {
-      размер -= размер % kРазмер_записи_журнала;
-      fs::resize_file(журнал, размер, ошибка);
-      if (ошибка) Сбой(журнал, "cannot cut the torn record of", ошибка.value());
-    }
+void Обход_журнала_замен(const fs::path& журнал, const Обработка_записи_журнала& обработать) {
+  const Журнал_для_чтения ж(журнал);
+  std::vector<тип_Запись_журнала_замен> порция;
+  for (std::int64_t первый = 1; первый <= ж.Записей(); первый += kЗаписей_в_порции) {
+    const std::int64_t нужно = std::min(kЗаписей_в_порции, ж.Записей() - первый + 1);
+    ж.Прочитать(первый, нужно, порция);
+    for (std::size_t i = 0; i < порция.size(); ++i)
+      if (!обработать(первый + static_cast<std::int64_t>(i), порция[i])) return;
+    if (static_cast<std::int64_t>(порция.size()) < нужно) return;  // cut meanwhile
   }
-  std::FILE* ф = std::fopen(журнал.c_str(), размер > 0 ? "r+b" : "wb");
-  if (!ф) Сбой(журнал, "cannot write", errno);
-  bool хорошо = std::fseek(ф, static_cast<long>(размер), SEEK_SET) == 0 &&
-                std::fwrite(&запись, kРазмер_записи_журнала, 1, ф) == 1 && std::fflush(ф) == 0 &&
-                ::fsync(::fileno(ф)) == 0;
-  const int код = errno;
-  хорошо = std::fclose(ф) == 0 && хорошо;
-  if (!хорошо) Сбой(журнал, "cannot write", код);
 }
 
-bool Удаление_записи_журнала_замен(const fs::path& журнал, const fs::path& второй, int k) {
-  const auto записи = Чтение_журнала_замен(журнал);
-  if (k < 1 || k > static_cast<int>(записи.size())) return false;
-  std::vector<тип_Запись_журнала_замен> остаток;
-  остаток.reserve(записи.size() - 1);
-  for (int i = 0; i < static_cast<int>(записи.size()); ++i)
-    if (i != k - 1) остаток.push_back(записи[i]);
-  Записать_файл_надёжно(второй, остаток.data(), остаток.size() * kРазмер_записи_журнала);
+void Обход_журнала_замен_с_конца(const fs::path& журнал,
+                                 const Обработка_записи_журнала& обработать) {
+  const Журнал_для_чтения ж(журнал);
+  std::vector<тип_Запись_журнала_замен> порция;
+  for (std::int64_t последний = ж.Записей(); последний >= 1; последний -= kЗаписей_в_порции) {
+    const std::int64_t первый = std::max<std::int64_t>(1, последний - kЗаписей_в_порции + 1);
+    ж.Прочитать(первый, последний - первый + 1, порция);
+    for (std::size_t i = порция.size(); i-- > 0;)
+      if (!обработать(первый + static_cast<std::int64_t>(i), порция[i])) return;
+  }
+}
+
+std::int64_t Дописать_в_журнал_замен(const fs::path& журнал,
+                                     const тип_Запись_журнала_замен& запись) {
+  Создать_папку_файла(журнал);
+  const Дескриптор fd(Открыть_для_записи(журнал, true));
+  struct stat сведения;
+  Проверить_вид(*fd, журнал, kЖурнал_не_записывается, сведения);
+  // A torn record of an interrupted write is dropped, so the new one starts at
+  // a record boundary and every later record reads whole.
+  const auto размер_записи = static_cast<off_t>(kРазмер_записи_журнала);
+  const off_t конец = сведения.st_size - сведения.st_size % размер_записи;
+  if (конец != сведения.st_size && ::ftruncate(*fd, конец) != 0)
+    Сбой_журнала_замен(kЖурнал_не_записывается, журнал, errno);
+  const auto* байты = reinterpret_cast<const char*>(&запись);
+  std::size_t записано = 0;
+  while (записано < kРазмер_записи_журнала) {
+    const ssize_t n = ::pwrite(*fd, байты + записано, kРазмер_записи_журнала - записано,
+                               конец + static_cast<off_t>(записано));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Сбой_журнала_замен(kЖурнал_не_записывается, журнал, errno);
+    записано += static_cast<std::size_t>(n);
+  }
+  if (::fsync(*fd) != 0) Сбой_журнала_замен(kЖурнал_не_записывается, журнал, errno);
+  return конец / размер_записи + 1;
+}
+
+bool Удаление_записи_журнала_замен(const fs::path& журнал, const fs::path& второй,
+                                   std::int64_t k) {
+  const Журнал_для_чтения ж(журнал);
+  if (k < 1 || k > ж.Записей()) return false;
+  { const Дескриптор проба(Открыть_для_записи(журнал, false)); }
+  Записать_файл_надёжно(второй, [&](const Приём_байтов& принять) {
+    std::vector<тип_Запись_журнала_замен> порция;
+    for (std::int64_t первый = 1; первый <= ж.Записей(); первый += kЗаписей_в_порции) {
+      const std::int64_t нужно = std::min(kЗаписей_в_порции, ж.Записей() - первый + 1);
+      ж.Прочитать(первый, нужно, порция);
+      // A log cut while it is copied would lose records in the copy.
+      if (static_cast<std::int64_t>(порция.size()) != нужно) Сбой_журнала_замен(kЖурнал_не_читается, журнал, EIO);
+      if (k >= первый && k < первый + нужно) порция.erase(порция.begin() + (k - первый));
+      принять(порция.data(), порция.size() * kРазмер_записи_журнала);
+    }
+  });
   Переименовать_надёжно(второй, журнал);
   return true;
 }
 
-Строковая_таблица Таблица_журнала_замен(const std::vector<тип_Запись_журнала_замен>& записи,
-                                        const тип_Главная_запись& з) {
-  Строковая_таблица т;
-  const int n = static_cast<int>(записи.size());
-  т.Задать_фиксированные(0, 1);
-  т.Задать_размер(7, n == 0 ? 2 : n + 1);
-  const char* заголовки[] = {"Номер",
-                             "   Дата замены",
-                             "      ФИО кого заменили",
-                             "        ФИО кто заменил",
-                             "Класс где прошла замена",
-                             "На каком уроке прошла_замена",
-                             "         Дополнение"};
-  for (int c = 0; c < 7; ++c) т.Задать(c, 0, заголовки[c]);
-  for (int r = 1; r <= n; ++r) {
-    const int номер = n - r + 1;
-    const auto& запись = записи[номер - 1];
-    const std::string отступ(номер < 10 ? 5 : номер < 100 ? 4 : 3, ' ');
-    т.Задать(0, r, отступ + std::to_string(номер));
-    т.Задать(1, r, "    " + Дата_текстом(запись.Дата));
-    т.Задать(2, r, "    " + запись.Кого_заменили.Текст());
-    т.Задать(3, r, "    " + запись.Кто_заменил.Текст());
-    const std::string класс = запись.Класс >= 1 && запись.Класс <= kМаксимум_классов
-                                  ? з.Таблица_классов(запись.Класс).Имя.Текст()
-                                  : std::to_string(запись.Класс);
-    т.Задать(4, r, std::string(16, ' ') + класс);
-    т.Задать(5, r, "                 Урок " + std::to_string(запись.Урок));
-    т.Задать(6, r, "    " + запись.Дополнение.Текст());
-  }
-  т.Сделать_текущей(0, 1);
-  return т;
+const std::array<std::string, kСтолбцов_журнала>& Заголовки_журнала_замен() {
+  static const std::array<std::string, kСтолбцов_журнала> заголовки = {
+      "Номер",
+      "   Дата замены",
+      "      ФИО кого заменили",
+      "        ФИО кто заменил",
+      "Класс где прошла замена",
+      "На каком уроке прошла_замена",
+      "         Дополнение"};
+  return заголовки;
 }
 
-int Номер_записи_в_строке(const Строковая_таблица& таблица, int строка) {
-  if (строка < 1 || !таблица.Внутри(0, строка)) return 0;
-  const std::string& т = таблица.Ячейка(0, строка);
-  int номер = 0;
-  for (char c : т)
-    if (c >= '0' && c <= '9') номер = номер * 10 + (c - '0');
-  return номер;
+std::array<std::string, kСтолбцов_журнала> Строка_журнала_замен(
+    const тип_Запись_журнала_замен& запись, std::int64_t номер, const тип_Главная_запись& з) {
+  const std::string класс = запись.Класс >= 1 && запись.Класс <= kМаксимум_классов
+                                ? з.Таблица_классов(запись.Класс).Имя.Текст()
+                                : std::to_string(запись.Класс);
+  return {С_отступом(номер),
+          "    " + Дата_текстом(запись.Дата),
+          "    " + запись.Кого_заменили.Текст(),
+          "    " + запись.Кто_заменил.Текст(),
+          std::string(16, ' ') + класс,
+          "                 Урок " + std::to_string(запись.Урок),
+          "    " + запись.Дополнение.Текст()};
 }
 
 }  // namespace korvella

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -70,9 +71,11 @@ bool Начать_подтверждение(const тип_Главная_зап�
 
 // "Записать в журнал замен преподавателей": the record goes to the log (created
 // when missing) and only then is the cell marked logged (today's date, state
-// 2). A failed write is reported and the cell stays as it was. True when written.
+// 2). A failed write (a read-only log, a folder in its place) is reported in
+// the error window and the cell stays as it was. True when written; then
+// `записей`, when given, gets the number of records the log has now.
 bool Записать_замену_в_журнал(тип_Главная_запись& з, int столбец, int строка, double рабочая_дата,
                               std::string_view дополнение, const std::filesystem::path& журнал,
-                              Диалоги& диалоги);
+                              Диалоги& диалоги, std::int64_t* записей = nullptr);
 
 }  // namespace korvella

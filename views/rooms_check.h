@@ -1,5 +1,4 @@
-// Checks of the room assignment and of the special-room teachers' timetable that
-// the record alone lets one judge.
+// Checks of the room assignment that the record alone lets one judge.
 #pragma once
 
 #include "core/check_result.h"
@@ -14,11 +13,5 @@ namespace korvella {
 // marks as done, every lesson (each group of a divided lesson) with its room.
 // Counts the lessons (groups) holding a room.
 Итог_проверки_расписания Проверка_расписания_кабинетов(const тип_Главная_запись& запись);
-
-// The special-room teachers' timetable, once built: cell by cell the
-// distribution applied to the special-room timetable, every class with a load in
-// a room given a teacher competent for that room, and every teacher's load the
-// sum of his classes' loads. Counts the special-room lessons.
-Итог_проверки_расписания Проверка_расписания_спецпреподавателей(const тип_Главная_запись& запись);
 
 }  // namespace korvella

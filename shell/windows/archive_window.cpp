@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "shell/windows/exception_reporter.h"
+#include "shell/windows/window_dialogs.h"
 
 namespace korvella {
 namespace fs = std::filesystem;
@@ -73,6 +74,8 @@ void TФорма_архивирование_данных_расписания::�
   надпись_полного_имени_ = new QLabel(this);
   надпись_полного_имени_->setObjectName("Надпись_полное_имя_сохраняемого_файла");
   надпись_полного_имени_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The reason a damaged file is refused runs longer than the window is wide.
+  надпись_полного_имени_->setWordWrap(true);
   столбец->addWidget(надпись_полного_имени_);
   connect(Кнопка_действия(), &QPushButton::clicked, this,
           Обработчик([this] { Нажать_архивировать(); }));
@@ -188,6 +191,7 @@ void TФорма_архивирование_данных_расписания::�
     QMessageBox окно(QMessageBox::Critical, "Сообщение об ошибке",
                      Текст(Текст_недопустимого_имени_папки(имя_папки)), QMessageBox::Ok, this);
     окно.setTextFormat(Qt::PlainText);  // the folder name as typed
+    Над_окном_поверх_всех над(окно);
     окно.exec();
     return;
   }
@@ -198,7 +202,10 @@ void TФорма_архивирование_данных_расписания::�
     надпись_полного_имени_->setText(Текст(Текст_полного_имени_архива(путь)));
   } else {
     надпись_диска_->setText(Текст(std::string(kДанные_не_архивированы)));
-    надпись_полного_имени_->setText(Текст(Текст_запрета_архивирования()));
+    // A damaged file is no matter of the disk: the window says what it is.
+    надпись_полного_имени_->setText(Текст(результат.итог == Итог_архивирования::Файл_испорчен
+                                              ? результат.причина
+                                              : Текст_запрета_архивирования()));
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <memory>
 
 #include "core/dialogs.h"
@@ -40,5 +41,23 @@ class Диалоги_окнами : public Диалоги {
 
 // The caption of the platform's message boxes: the program's name.
 QString Заголовок_окна_сообщения();
+
+// While a window that stays on top of the others is shown (the archive and
+// restore windows), a message opened beneath it would leave the program looking
+// frozen: for its lifetime this makes `окно` that window's child, on top as it
+// is; afterwards `окно` gets its own parent back. Nothing changes otherwise.
+class Над_окном_поверх_всех {
+ public:
+  explicit Над_окном_поверх_всех(QWidget& окно);
+  ~Над_окном_поверх_всех();
+  Над_окном_поверх_всех(const Над_окном_поверх_всех&) = delete;
+  Над_окном_поверх_всех& operator=(const Над_окном_поверх_всех&) = delete;
+
+ private:
+  QWidget& окно_;
+  QWidget* родитель_;
+  Qt::WindowFlags флаги_;
+  bool перенесено_ = false;
+};
 
 }  // namespace korvella

@@ -1,6 +1,5 @@
 #include "substitutions/windows/substitution_frames.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -8,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,6 +278,8 @@ TФорма_подтверждения_исполнения_замены::TФо�
   календарь_ = new QCalendarWidget(this);
   календарь_->setGridVisible(true);
   календарь_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  // The days a log record can show.
+  календарь_->setDateRange(QDate(1900, 1, 1), QDate(2200, 12, 31));
   auto* назад = new QPushButton("<<", this);
   auto* вперёд = new QPushButton(">>", this);
   auto* записать = new QPushButton("Записать в журнал замен преподавателей", this);
@@ -436,123 +436,6 @@ void Фрейм_вкладки_расписание_замен::Подтверд
   таблица_->viewport()->update();
   if (!форма_->Показать(столбец, строка)) ячейка.Состояние = было;
   таблица_->viewport()->update();
-}
-
-// ---- Фрейм_вкладки_журнал_замен_преподавателей
-
-Фрейм_вкладки_журнал_замен_преподавателей::Фрейм_вкладки_журнал_замен_преподавателей(
-    Среда& среда, QWidget* родитель)
-    : Фрейм_вкладки(родитель),
-      среда_(среда),
-      журнал_(std::make_unique<Строковая_таблица>()),
-      панель_(new QToolBar(this)) {
-  setObjectName("Фрейм_вкладки_журнал_замен_преподавателей");
-  панель_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  удалить_ = панель_->addAction("Удалить запись");
-  удалить_->setObjectName("Действие_удалить_запись");
-  отчет_ = панель_->addAction("Отчет о заменах");
-  отчет_->setObjectName("Действие_отчет_о_заменах");
-  отчет_->setToolTip("Заменено и пропущено уроков по преподавателям за период");
-  форма_отчета_ = new TФорма_отчет_о_заменах(среда_, this);
-  таблица_ = new Таблица_расписания(
-      *журнал_,
-      [this](int, int строка, bool) -> Рисунок_ячейки {
-        const std::uint32_t фон = строка == журнал_->Текущая_строка() ? 0xA0D9F3
-                                  : строка % 2 == 0                   ? 0xFBF6BC
-                                                                      : 0xFFFFFF;
-        return {фон, 0x000000, true, false};
-      },
-      this);
-  таблица_->setObjectName("Таблица_журнала_замен");
-  таблица_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  auto* слои = new QVBoxLayout(this);
-  слои->setContentsMargins(0, 0, 0, 0);
-  слои->setSpacing(0);
-  слои->addWidget(панель_);
-  слои->addWidget(таблица_, 1);
-  auto* del = new QShortcut(QKeySequence::Delete, таблица_);
-  connect(del, &QShortcut::activated, this, Обработчик([this] { Удалить_запись(); }));
-  connect(удалить_, &QAction::triggered, this, Обработчик([this] { Удалить_запись(); }));
-  connect(отчет_, &QAction::triggered, this, Обработчик([this] { форма_отчета_->Показать(); }));
-  спросить_об_удалении = [this](int номер) {
-    QDialog форма(this);
-    форма.setObjectName("Форма_удалить_запись");
-    форма.setWindowTitle("Удаление записи из журнала замен");
-    форма.setMinimumWidth(Ширина_заголовка(&форма));
-    auto* картинка = new QLabel(&форма);
-    картинка->setPixmap(QPixmap(":/images/delete.png"));
-    auto* да = new QPushButton("Да", &форма);
-    auto* нет = new QPushButton("Нет", &форма);
-    auto* ряд = new QHBoxLayout;
-    ряд->addStretch();
-    ряд->addWidget(да);
-    ряд->addWidget(нет);
-    auto* верх = new QHBoxLayout;
-    верх->addWidget(картинка);
-    верх->addWidget(new QLabel("Номер удаляемой записи: " + QString::number(номер), &форма), 1);
-    auto* слои = new QVBoxLayout(&форма);
-    слои->addLayout(верх);
-    слои->addLayout(ряд);
-    connect(да, &QPushButton::clicked, &форма, &QDialog::accept);
-    connect(нет, &QPushButton::clicked, &форма, &QDialog::reject);
-    нет->setDefault(true);
-    нет->setFocus();
-    return форма.exec() == QDialog::Accepted;
-  };
-}
-
-Фрейм_вкладки_журнал_замен_преподавателей::~Фрейм_вкладки_журнал_замен_преподавателей() {
-  delete таблица_;
-}
-
-void Фрейм_вкладки_журнал_замен_преподавателей::Обновить() {
-  Проверка_наличия_файла_журнала_замен();
-  таблица_->Перестроить([this] {
-    const int строка = журнал_->Текущая_строка();
-    *журнал_ = korvella::Таблица_журнала_замен(Чтение_журнала_замен(Журнал_замен()), среда_.запись);
-    if (строка >= 1 && строка < журнал_->Строк()) журнал_->Сделать_текущей(0, строка);
-  });
-  Разметить();
-  if (isVisible()) таблица_->setFocus();
-}
-
-void Фрейм_вкладки_журнал_замен_преподавателей::Разметить() {
-  const int ширина = ширина_окна_ > 0 ? ширина_окна_ : window()->width();
-  // The planned widths, widened where a header needs more in the font shown.
-  int ширины[] = {40, 90, 145, 145, 138, 172, 0};
-  int занято = 0;
-  for (int c = 0; c < 6; ++c) {
-    ширины[c] = std::max(ширины[c], таблица_->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                        Т(журнал_->Ячейка(c, 0))) +
-                                        12);
-    занято += ширины[c];
-  }
-  // As the planned 785 leave room for the frame and the scroll bar.
-  ширины[6] = std::max(120, ширина - занято - 55);
-  for (int c = 0; c < 7; ++c) таблица_->setColumnWidth(c, ширины[c]);
-}
-
-void Фрейм_вкладки_журнал_замен_преподавателей::Разметить_столбцы(int ширина_окна) {
-  ширина_окна_ = ширина_окна;
-  Разметить();
-}
-
-QWidget* Фрейм_вкладки_журнал_замен_преподавателей::Элемент_фокуса() { return таблица_; }
-
-// The day's substitutions are printed from the log too.
-void Фрейм_вкладки_журнал_замен_преподавателей::Добавить_действие_печати(QAction* действие) {
-  панель_->addAction(действие);
-}
-
-void Фрейм_вкладки_журнал_замен_преподавателей::Удалить_запись() {
-  const int номер = Номер_записи_в_строке(*журнал_, журнал_->Текущая_строка());
-  if (номер == 0) {
-    среда_.диалоги.Ошибка(kЖурнал_пуст);
-    return;
-  }
-  if (!спросить_об_удалении(номер)) return;
-  Удаление_записи_журнала_замен(Журнал_замен(), Второй_журнал_замен(), номер);
-  Обновить();
 }
 
 }  // namespace korvella

@@ -1,8 +1,8 @@
-// The three substitution tabs: "Замены преподавателей" (the list of all teachers,
-// the grid of the absent teachers' lessons, the candidate search and its form),
-// "Расписание замен" (with the confirmation form) and "Журнал замен
-// преподавателей" (with the delete form). Each is rebuilt from the record when
-// its tab is shown; the rules live in substitutions/.
+// Two substitution tabs: "Замены преподавателей" (the list of all teachers, the
+// grid of the absent teachers' lessons, the candidate search and its form) and
+// "Расписание замен" (with the confirmation form); the log's tab is in
+// log_frame.h. Each is rebuilt from the record when its tab is shown; the rules
+// live in substitutions/.
 #pragma once
 
 #include <QDialog>
@@ -14,7 +14,6 @@
 #include "substitutions/absent_teachers.h"
 #include "substitutions/substitution_timetable.h"
 
-class QAction;
 class QButtonGroup;
 class QCalendarWidget;
 class QCheckBox;
@@ -133,38 +132,6 @@ class Фрейм_вкладки_расписание_замен : public Фре�
   QCheckBox* только_замены_;
   Таблица_расписания* таблица_;
   TФорма_подтверждения_исполнения_замены* форма_;
-  int ширина_окна_ = -1;
-};
-
-class Фрейм_вкладки_журнал_замен_преподавателей : public Фрейм_вкладки {
- public:
-  Фрейм_вкладки_журнал_замен_преподавателей(Среда& среда, QWidget* родитель);
-  ~Фрейм_вкладки_журнал_замен_преподавателей() override;
-
-  // Построение_вкладки_журнал_замен.
-  void Обновить() override;
-  void Разметить_столбцы(int ширина_окна) override;
-  QWidget* Элемент_фокуса() override;
-  void Добавить_действие_печати(QAction* действие) override;
-
-  Таблица_расписания* Таблица_журнала_замен() const { return таблица_; }
-  QAction* Действие_удалить_запись() const { return удалить_; }
-  QAction* Действие_отчет_о_заменах() const { return отчет_; }
-  TФорма_отчет_о_заменах* Форма_отчета() const { return форма_отчета_; }
-  // Asks whether to delete record `номер`; the delete form, replaceable in tests.
-  std::function<bool(int номер)> спросить_об_удалении;
-  void Удалить_запись();
-
- private:
-  void Разметить();
-
-  Среда& среда_;
-  std::unique_ptr<Строковая_таблица> журнал_;
-  QToolBar* панель_;
-  Таблица_расписания* таблица_;
-  QAction* удалить_;
-  QAction* отчет_;
-  TФорма_отчет_о_заменах* форма_отчета_;
   int ширина_окна_ = -1;
 };
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/folder_lock.h"
 #include "tests/support/cli_process.h"
 
 namespace korvella {
@@ -104,6 +105,61 @@ TEST(Архив_командной_строки, архив_с_выходом_и
   EXPECT_NE(итог.текст.find("../../evil.sh"), std::string::npos) << итог.текст;
   EXPECT_EQ(Файлы(папка), до);
   EXPECT_FALSE(fs::exists(папка.путь / "evil.sh"));
+
+  // A name that would rewrite the terminal's title and clear its screen is
+  // printed with its control characters escaped.
+  архив = zip_open(путь.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &код);
+  ASSERT_NE(архив, nullptr);
+  zip_file_add(архив, "ZRB_Lab/ZRB_Korvella_025/Korvella22.gzdat",
+               zip_source_buffer(архив, данные.data(), данные.size(), 0), 0);
+  zip_file_add(архив, "ZRB_Lab/ZRB_Korvella_025/\x1b]0;pwned\x07\x1b[2J",
+               zip_source_buffer(архив, чужое.data(), чужое.size(), 0), ZIP_FL_ENC_RAW);
+  ASSERT_EQ(zip_close(архив), 0);
+  const auto враждебное_имя = папка.Запустить("restore --yes " + путь.string());
+  EXPECT_EQ(враждебное_имя.код, 1);
+  EXPECT_NE(враждебное_имя.текст.find("\\x1B]0;pwned\\x07\\x1B[2J"), std::string::npos)
+      << враждебное_имя.текст;
+  EXPECT_EQ(враждебное_имя.текст.find('\x1b'), std::string::npos);
+  EXPECT_EQ(Файлы(папка), до);
+}
+
+TEST(Архив_командной_строки, отказы_называют_причину) {
+  Папка_данных папка("archive_refusals");
+  ASSERT_EQ(папка.Запустить("new --seed 7 --classes 5").код, 0);
+  const std::string куда = "archive --to " + (папка.путь / "volume").string();
+  const fs::path путь = папка.путь / "volume" / "ZRB_Korvella_025_22.zip";
+
+  // Another command, or the desktop program, holds the data folder.
+  {
+    Замок_папки замок(папка.Папка_программы());
+    ASSERT_TRUE(замок.Захвачен());
+    const auto занято = папка.Запустить(куда);
+    EXPECT_EQ(занято.код, 1) << занято.текст;
+    EXPECT_FALSE(fs::exists(путь));
+  }
+
+  // A damaged data file: the reason, not the disk's fault.
+  const std::string данные = Содержимое(папка.Файл());
+  папка.Записать_байты(данные + "x");
+  const auto испорчен = папка.Запустить(куда);
+  EXPECT_EQ(испорчен.код, 1);
+  EXPECT_NE(испорчен.текст.find("Данные не архивированы (не сохранены).\nФайл Korvella22.gzdat "
+                                "испорчен: его размер 1609201 байт не может быть у файла "
+                                "программы."),
+            std::string::npos)
+      << испорчен.текст;
+  EXPECT_EQ(испорчен.текст.find("Windows"), std::string::npos) << испорчен.текст;
+  EXPECT_FALSE(fs::exists(путь));
+
+  // An archive under another name: the name it must have is said.
+  fs::create_directories(путь.parent_path());
+  std::ofstream(путь.parent_path() / "копия.zip") << "x";
+  const auto имя = папка.Запустить("restore --yes " + (путь.parent_path() / "копия.zip").string());
+  EXPECT_EQ(имя.код, 1);
+  EXPECT_NE(имя.текст.find("Файл: копия.zip для восстановления данных выбран не верно. Нужен "
+                           "архивный файл ZRB_Korvella_025_22.zip."),
+            std::string::npos)
+      << имя.текст;
 }
 
 }  // namespace

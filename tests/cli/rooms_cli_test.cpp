@@ -30,9 +30,12 @@ bool Есть(const std::string& текст, const std::string& часть) {
 TEST(Кабинеты_в_задаче, спецпреподаватели_затем_кабинеты_и_проверка_принимает_обе_таблицы) {
   Папка_данных папка("кабинеты");
   ASSERT_EQ(папка.Запустить("new --seed 4 --tasks rooms --classes 17 --mode 6x6").код, 0);
+  // A refused command leaves the data file as it was, to the byte.
+  std::string до = папка.Байты();
   const auto рано = папка.Запустить("rooms");
   EXPECT_EQ(рано.код, 1);
   EXPECT_TRUE(Есть(рано.текст, "special-room teachers' timetable is not built yet")) << рано.текст;
+  EXPECT_TRUE(папка.Байты() == до);
 
   const auto спец = папка.Запустить("special-teachers --seed 4");
   ASSERT_EQ(спец.код, 0) << спец.текст;
@@ -42,9 +45,11 @@ TEST(Кабинеты_в_задаче, спецпреподаватели_зат
   EXPECT_EQ(снова.код, 1);
   EXPECT_TRUE(Есть(снова.текст, "-> Нет (give --yes to answer Да)")) << снова.текст;
 
+  до = папка.Байты();
   const auto мало = папка.Запустить("rooms --count 3");
   EXPECT_EQ(мало.код, 1);
   EXPECT_TRUE(Есть(мало.текст, "Количество кабинетов не может быть меньше = ")) << мало.текст;
+  EXPECT_TRUE(папка.Байты() == до);
   const auto кабинеты = папка.Запустить("rooms --count 30");
   ASSERT_EQ(кабинеты.код, 0) << кабинеты.текст;
   EXPECT_TRUE(Есть(кабинеты.текст, "rooms: 30 rooms (at least ")) << кабинеты.текст;

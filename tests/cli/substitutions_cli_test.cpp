@@ -1,6 +1,9 @@
 // The substitution commands on a whole task, as a user runs them from a shell.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/cli_process.h"
+#include "tests/support/read_only_file.h"
 #include "tests/views/xml_check.h"
 
 namespace korvella {
@@ -116,6 +120,87 @@ TEST(Замены_в_задаче, отсутствующие_замены_ра�
   EXPECT_EQ(вернулся.код, 0) << вернулся.текст;
   EXPECT_TRUE(Есть(вернулся.текст, "back at work")) << вернулся.текст;
   EXPECT_EQ(папка.Запустить("check").код, 0);
+}
+
+// The log grows for years: every command works on it a portion at a time, so a
+// long log needs no more memory than a short one; a log the user cannot have
+// written to (a folder in its place, a read-only file) is a clear refusal.
+TEST(Замены_в_задаче, журнал_на_диске_длинный_папкой_и_только_для_чтения) {
+  Папка_данных папка("журнал_на_диске");
+  const auto журнал = папка.Папка_программы() / "Korvella_gur22.gurdat";
+  ASSERT_EQ(папка.Запустить("new --seed 5 --classes 10").код, 0);
+  ASSERT_EQ(папка.Запустить("absent 4:1").код, 0);
+  папка.Запустить("substitute --mode 1");
+  int строка = 0, день = 0;
+  ASSERT_TRUE(Первая_замена(папка.Запустить("show substitutions").текст, строка, день));
+  const std::string где = std::to_string(строка) + " " + std::to_string(день);
+
+  // A long log; its oldest record has a date that is no day.
+  constexpr int kЗаписей = 100'000;
+  {
+    std::string запись(176, '\0');
+    std::ofstream ф(журнал, std::ios::binary);
+    for (int i = 1; i <= kЗаписей; ++i) {
+      const double дата = i == 1 ? std::nan("") : 46000.0;
+      std::memcpy(запись.data(), &дата, 8);
+      ф << запись;
+    }
+  }
+  constexpr std::size_t kПамять = 40u << 20;
+  const auto список = папка.Запустить_с_памятью(kПамять, "log list");
+  ASSERT_EQ(список.код, 0) << список.текст.substr(0, 500);
+  EXPECT_TRUE(Есть(список.текст, "\n   100000\t    09.12.2025\t")) << список.текст.substr(0, 500);
+  EXPECT_TRUE(Есть(список.текст, "\n     1\t    ??.??.????\t")) << список.текст.substr(список.текст.size() - 300);
+  const auto подтверждение =
+      папка.Запустить_с_памятью(kПамять, "log confirm " + где + " --date 2026-12-01");
+  ASSERT_EQ(подтверждение.код, 0) << подтверждение.текст;
+  EXPECT_TRUE(Есть(подтверждение.текст, "the log has 100001 records")) << подтверждение.текст;
+  const auto удаление = папка.Запустить_с_памятью(kПамять, "log delete 2 --yes");
+  ASSERT_EQ(удаление.код, 0) << удаление.текст;
+  EXPECT_TRUE(Есть(удаление.текст, "record 2 deleted, 100000 left")) << удаление.текст;
+  EXPECT_EQ(std::filesystem::file_size(журнал), 100'000u * 176);
+  const auto за_датой = папка.Запустить("log confirm " + где + " --date 2201-01-01");
+  EXPECT_EQ(за_датой.код, 2) << за_датой.текст;
+
+  // A folder in place of the log.
+  std::filesystem::remove(журнал);
+  std::filesystem::create_directories(журнал / "внутри");
+  for (const std::string& команда :
+       std::vector<std::string>{"log list", "log delete 1 --yes", "log confirm " + где}) {
+    const auto отказ = папка.Запустить(команда);
+    EXPECT_EQ(отказ.код, 1) << команда << ": " << отказ.текст;
+    EXPECT_TRUE(Есть(отказ.текст, "находится папка, а не файл.")) << команда << ": " << отказ.текст;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(журнал / "внутри"));
+
+  // A read-only log: nothing is appended, nothing replaced.
+  std::filesystem::remove_all(журнал);
+  std::ofstream(журнал, std::ios::binary) << std::string(3 * 176, '\0');
+  тест::Файл_только_для_чтения только_чтение(журнал);
+  if (!только_чтение.Готов()) GTEST_SKIP() << "no read-only file for root here";
+  for (const std::string& команда :
+       std::vector<std::string>{"log delete 1 --yes", "log confirm " + где}) {
+    const auto отказ = папка.Запустить(команда);
+    EXPECT_EQ(отказ.код, 1) << команда << ": " << отказ.текст;
+    EXPECT_TRUE(Есть(отказ.текст, "Не записывается журнал замен преподавателей"))
+        << команда << ": " << отказ.текст;
+  }
+  EXPECT_EQ(std::filesystem::file_size(журнал), 3u * 176);
+  EXPECT_EQ(std::filesystem::status(журнал).permissions() & std::filesystem::perms::owner_write,
+            std::filesystem::perms::none);
+}
+
+// `show absent` shows the tab's grid: once the special-room teachers were
+// rebuilt, the all-teachers list is made anew and nobody is absent any more.
+TEST(Замены_в_задаче, показ_отсутствующих_после_перестройки_спецпреподавателей) {
+  Папка_данных папка("показ_отсутствующих");
+  ASSERT_EQ(папка.Запустить("new --seed 4 --tasks rooms --classes 10").код, 0);
+  ASSERT_EQ(папка.Запустить("special-teachers --seed 4").код, 0);
+  const auto никого = папка.Запустить("show absent").текст;
+  ASSERT_EQ(папка.Запустить("absent 4:1").код, 0);
+  EXPECT_NE(папка.Запустить("show absent").текст, никого);
+  ASSERT_EQ(папка.Запустить("special-teachers --seed 4 --yes").код, 0);
+  EXPECT_EQ(папка.Запустить("show absent").текст, никого);
 }
 
 }  // namespace

@@ -190,12 +190,65 @@ TEST_F(Архив, существующий_архив_заменяется_а_�
   EXPECT_FALSE(Прочитать(путь) == прежний);
 }
 
-TEST_F(Архив, испорченный_файл_данных_не_архивируется) {
-  // A restore would refuse such an archive.
-  Записать(Путь_файла_главной_записи(), Байты(1000, 1));
+// A restore would refuse such archives: none is written, and the reason says
+// which file is damaged (the window shows it, not a disk's fault).
+TEST_F(Архив, папка_с_испорченным_файлом_не_архивируется_и_называет_его) {
+  const struct {
+    fs::path файл;
+    Байты байты;
+    std::string причина;
+  } случаи[] = {
+      {Путь_файла_главной_записи(), Байты(1000, 1),
+       "Файл Korvella22.gzdat испорчен: его размер 1000 байт не может быть у файла программы."},
+      {Путь_файла_главной_записи(), Образ_записи([](auto& з) { з.Последняя_показанная_форма = 77; }),
+       "Файл с данными Korvella22.gzdat испорчен или от другой версии программы."},
+      {Путь_запомненного_файла(), Байты(1000, 1),
+       "Файл Korvella_zap22.gzdat испорчен: его размер 1000 байт не может быть у файла "
+       "программы."},
+      {Путь_файла_прежней_версии(), Байты(281'353, 1),
+       "Файл Korvella21.gzdat испорчен: его размер 281353 байт не может быть у файла программы."},
+  };
   const fs::path путь = Путь_архива(том, "");
-  EXPECT_EQ(Архивирование_данных(путь).итог, Итог_архивирования::Архив_не_записан);
-  EXPECT_FALSE(fs::exists(путь));
+  for (const auto& с : случаи) {
+    SCOPED_TRACE(с.причина);
+    const Байты прежний = Прочитать(с.файл);
+    Записать(с.файл, с.байты);
+    const auto итог = Архивирование_данных(путь);
+    EXPECT_EQ(итог.итог, Итог_архивирования::Файл_испорчен);
+    EXPECT_EQ(итог.причина, с.причина);
+    EXPECT_FALSE(fs::exists(путь));
+    if (прежний.empty()) fs::remove(с.файл); else Записать(с.файл, прежний);
+  }
+}
+
+TEST_F(Архив, оборванная_запись_журнала_не_попадает_в_архив) {
+  Записать(Папка_программы() / "Korvella_gur22.gurdat", Байты(176 * 3 + 50, 0x5A));
+  const fs::path архив = Записать_архив();
+  Записать(Папка_программы() / "Korvella_gur22.gurdat", Байты{});
+  ASSERT_TRUE(Восстановление_данных(архив).успех);
+  EXPECT_TRUE(Прочитать(Папка_программы() / "Korvella_gur22.gurdat") == Байты(176 * 3, 0x5A));
+}
+
+TEST(Размеры_файлов_программы, только_те_что_программа_пишет) {
+  const std::uint64_t запись = sizeof(тип_Главная_запись);
+  const std::uint64_t журнал_предел = 176ull << 20;
+  const struct {
+    const char* имя;
+    std::uint64_t размер;
+    bool допустим;
+  } случаи[] = {
+      {"Korvella22.gzdat", запись, true},          {"Korvella22.gzdat", запись + 1, false},
+      {"Korvella22.gzdat", 0, false},              {"Korvella_zap22.gzdat", запись, true},
+      {"Korvella_zap22.gzdat", 281'352, false},    {"Korvella21.gzdat", 281'352, true},
+      {"Korvella21.gzdat", запись, false},         {"Korvella_gur22.gurdat", 0, true},
+      {"Korvella_gur22.gurdat", 176 * 5, true},    {"Korvella_gur22.gurdat", 177, false},
+      {"Korvella_gur22.gurdat", журнал_предел, true},
+      {"Korvella_gur22.gurdat", журнал_предел + 176, false},
+      {"Korvella_gur_new22.gurdat", 176, true},    {"autorun.sh", 176, false},
+  };
+  for (const auto& с : случаи)
+    EXPECT_EQ(Размер_файла_программы_допустим(с.имя, с.размер), с.допустим)
+        << с.имя << " " << с.размер;
 }
 
 TEST_F(Архив, архив_в_папке_только_для_чтения_не_пишется) {
@@ -255,7 +308,8 @@ TEST_F(Архив, имя_выбранного_архива_должно_сов�
     EXPECT_FALSE(Имя_архивного_файла_верно(имя)) << имя;
   }
   EXPECT_EQ(Текст_неверного_архивного_файла("/a/b/ZRB.zip"),
-            "\nФайл: ZRB.zip для восстановления данных выбран не верно.");
+            "\nФайл: ZRB.zip для восстановления данных выбран не верно.\nНужен архивный файл "
+            "ZRB_Korvella_025_22.zip.");
 }
 
 // Archives a restore must refuse whole, with nothing of them left anywhere.
@@ -324,6 +378,24 @@ const Враждебный_архив kВраждебные[] = {
      [](auto& п, auto& д) {
        Собрать(п, {{д.имя, Байты(281'352, 0)}});
      }},
+    {"файл данных длиннее записи",
+     [](auto& п, auto& д) {
+       Байты длиннее = д.данные;
+       длиннее.push_back(0);
+       Собрать(п, {{д.имя, длиннее}});
+     }},
+    {"запомненная копия не размера записи",
+     [](auto& п, auto& д) {
+       Собрать(п, {д, {"ZRB_Lab/ZRB_Korvella_025/Korvella_zap22.gzdat", Байты(1000, 0)}});
+     }},
+    {"файл прежней версии не её размера",
+     [](auto& п, auto& д) {
+       Собрать(п, {д, {"ZRB_Lab/ZRB_Korvella_025/Korvella21.gzdat", Байты(300'000, 0)}});
+     }},
+    {"журнал не из целых записей",
+     [](auto& п, auto& д) {
+       Собрать(п, {д, {"ZRB_Lab/ZRB_Korvella_025/Korvella_gur22.gurdat", Байты(177, 0)}});
+     }},
     {"файл данных не проходит проверку содержимого",
      [](auto& п, auto& д) {
        Собрать(п, {{д.имя, Образ_записи([](auto& з) { з.Последняя_показанная_форма = 77; })}});
@@ -365,6 +437,45 @@ TEST_F(Архив, враждебный_архив_отвергается_цел
     EXPECT_FALSE(fs::exists(корень / "escape.txt"));
     EXPECT_FALSE(fs::exists("/tmp/ZRB_Lab"));
   }
+}
+
+// A hostile name reaches the terminal in the refusal: its control characters
+// (and bytes that are no UTF-8) come escaped, the rest as it is.
+TEST_F(Архив, управляющие_знаки_имён_в_отказе_экранированы) {
+  const fs::path путь = том / "ZRB_Korvella_025_22.zip";
+  Собрать(путь, {Файл_данных(),
+                 {"ZRB_Lab/ZRB_Korvella_025/\x1b]0;взлом\x07\x1b[2J\xc2\x9b\xff.txt", {1}}});
+  const auto итог = Восстановление_данных(путь);
+  ASSERT_FALSE(итог.успех);
+  EXPECT_NE(итог.причина.find("\\x1B]0;взлом\\x07\\x1B[2J\\xC2\\x9B\\xFF.txt"),
+            std::string::npos)
+      << итог.причина;
+  for (char c : итог.причина) {
+    const auto б = static_cast<unsigned char>(c);
+    EXPECT_FALSE(б < 0x20 || б == 0x7F) << итог.причина;
+  }
+}
+
+// A restore killed midway leaves its extraction folder: the next restore
+// removes such folders, and only those.
+TEST_F(Архив, остатки_прерванного_восстановления_удаляются) {
+  const fs::path архив = Записать_архив();
+  const fs::path рядом = Папка_программы().parent_path();
+  Записать(рядом / "ZRB_Korvella_025_restore_a1B2c3" / "Korvella22.gzdat", данные);
+  for (const char* чужая : {"ZRB_Korvella_025_restore_toolong", "ZRB_Korvella_025_restore_ab",
+                            "Другое_restore_a1B2c3"})
+    Записать(рядом / чужая / "x", Байты{1});
+  ASSERT_TRUE(Восстановление_данных(архив).успех);
+  EXPECT_FALSE(fs::exists(рядом / "ZRB_Korvella_025_restore_a1B2c3"));
+  for (const char* чужая : {"ZRB_Korvella_025_restore_toolong", "ZRB_Korvella_025_restore_ab",
+                            "Другое_restore_a1B2c3"})
+    EXPECT_TRUE(fs::exists(рядом / чужая / "x")) << чужая;
+
+  // At start, the same.
+  Записать(рядом / "ZRB_Korvella_025_restore_Zz9Yy8" / "x", Байты{1});
+  Удалить_остатки_восстановления();
+  EXPECT_FALSE(fs::exists(рядом / "ZRB_Korvella_025_restore_Zz9Yy8"));
+  EXPECT_TRUE(Прочитать(Путь_файла_главной_записи()) == данные);
 }
 
 TEST_F(Архив, ручной_архив_с_допустимыми_путями_принимается) {

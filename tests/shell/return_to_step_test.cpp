@@ -63,6 +63,7 @@ class Возврат_к_шагу : public ::testing::Test {
     for (Таблица_класс_час* т : Таблицы()) (*т)(1, 1) = 3;
     з.Количество_спецпомещений = 2;
     з.Количество_кабинетов = 20;
+    з.Список_кабинетов(3) = "Биология";
     з.Список_кабинетов_сохранен = true;
     з.Матрица_занятости_кабинетов_заполнена = true;
     з.Список_всех_преподавателей_построен = true;
@@ -165,9 +166,11 @@ TEST_F(Возврат_к_шагу, сбрасывает_расчёты_от_вы
     EXPECT_EQ(з.Расписание_предметов(1, 1), 0);
     EXPECT_EQ(з.Расписание_кабинетов(1, 1), 0);
 
-    // Rooms and substitutions start afresh with only the special rooms listed.
-    EXPECT_EQ(з.Количество_кабинетов, 2);
-    EXPECT_FALSE(з.Список_кабинетов_сохранен);
+    // The room assignments and today's substitutions start afresh; the room
+    // list stays the school's.
+    EXPECT_EQ(з.Количество_кабинетов, 20);
+    EXPECT_TRUE(з.Список_кабинетов_сохранен);
+    EXPECT_EQ(з.Список_кабинетов(3).Текст(), "Биология");
     EXPECT_FALSE(з.Матрица_занятости_кабинетов_заполнена);
     EXPECT_FALSE(з.Список_всех_преподавателей_построен);
     EXPECT_EQ(з.Матрица_занятости_кабинетов(1, 1), 0);
@@ -191,16 +194,28 @@ TEST_F(Возврат_к_шагу, возврат_к_шагу_25_перерис�
   EXPECT_EQ(запись->Количество_классов_в_школе, 12);
 }
 
-TEST_F(Возврат_к_шагу, возврат_опустошает_журнал_замен) {
+// A recalculation changes nothing about the substitutions already given, nor
+// about the school's rooms.
+TEST_F(Возврат_к_шагу, возврат_сохраняет_журнал_замен_и_названия_кабинетов) {
   Законченная_задача();
   {
     std::ofstream журнал(Журнал_замен(), std::ios::binary);
     журнал << std::string(176, 'x');
   }
-  ASSERT_EQ(fs::file_size(Журнал_замен()), 176u);
+  Сброс_при_возврате_к_шагу(среда, 14);
+  EXPECT_EQ(fs::file_size(Журнал_замен()), 176u);
+  EXPECT_EQ(запись->Список_кабинетов(3).Текст(), "Биология");
+  EXPECT_EQ(запись->Количество_кабинетов, 20);
+
+  // A list shorter than the special rooms grows to them, under their names.
+  Законченная_задача();
+  запись->Количество_кабинетов = 1;
+  запись->Список_кабинетов(1) = "Спортзал";
+  запись->Список_спецпомещений(2).Помещение = "Мастерская";
   Сброс_при_возврате_к_шагу(среда, 27);
-  ASSERT_TRUE(fs::exists(Журнал_замен()));
-  EXPECT_EQ(fs::file_size(Журнал_замен()), 0u);
+  EXPECT_EQ(запись->Количество_кабинетов, 2);
+  EXPECT_EQ(запись->Список_кабинетов(1).Текст(), "Спортзал");
+  EXPECT_EQ(запись->Список_кабинетов(2).Текст(), "Мастерская");
 }
 
 // With autogeneration on, a return further back than the step before the last
@@ -218,14 +233,20 @@ TEST_F(Возврат_к_шагу, вопросы_при_возврате) {
     std::vector<std::string> вопросы;
     bool возврат;
   };
+  // Each says what it clears.
+  auto Что = [](int шаг) {
+    return "? Будут очищены расписания, рассчитанные на шаге " + std::to_string(шаг) +
+           " и далее, назначения кабинетов и таблицы сегодняшних замен; журнал замен и список "
+           "кабинетов сохранятся.";
+  };
   const Случай случаи[] = {
-      {true, 28, false, true, {общий + "28?"}, true},
-      {true, 28, false, false, {общий + "28?"}, false},
-      {true, 27, false, true, {предупреждение + "27?"}, true},
-      {true, 3, false, false, {предупреждение + "3?"}, false},
-      {false, 3, false, true, {общий + "3?"}, true},
+      {true, 28, false, true, {общий + "28" + Что(28)}, true},
+      {true, 28, false, false, {общий + "28" + Что(28)}, false},
+      {true, 27, false, true, {предупреждение + "27" + Что(27)}, true},
+      {true, 3, false, false, {предупреждение + "3" + Что(3)}, false},
+      {false, 3, false, true, {общий + "3" + Что(3)}, true},
       {true, 28, true, true, {}, true},
-      {true, 10, true, true, {предупреждение + "10?"}, true},
+      {true, 10, true, true, {предупреждение + "10" + Что(10)}, true},
       {false, 10, true, true, {}, true},
   };
   for (const auto& с : случаи) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -276,6 +277,41 @@ TEST_F(Цепочка, новая_задача_очищает_данные_пр�
     }
     з.Флаг_продолжения = false;
   });
+}
+
+// The log records substitutions already given: a new task empties it only on
+// its own question, whose "Нет" keeps it; a log that cannot be emptied is told.
+TEST_F(Цепочка, новая_задача_очищает_журнал_замен_только_по_согласию) {
+  auto& з = *запись;
+  const std::string вопрос =
+      "\nОчистить журнал замен преподавателей? Все его записи о проведенных заменах будут "
+      "удалены.";
+  auto Новая = [&](bool ответ) {
+    з.Последняя_показанная_форма = 29;
+    Диалоги_по_сценарию ответы;
+    ответы.Ответить(true);  // a new task
+    ответы.Ответить(ответ);
+    Среда среда{з, ответы, оболочка};
+    Начать_новую_задачу(среда, [&](int) { з.Флаг_продолжения = false; });
+    return ответы;
+  };
+  std::ofstream(Журнал_замен(), std::ios::binary) << std::string(2 * 176, 'x');
+  const auto нет = Новая(false);
+  ASSERT_EQ(нет.Тексты(Вид::Вопрос).size(), 2u);
+  EXPECT_EQ(нет.Тексты(Вид::Вопрос)[1], вопрос);
+  EXPECT_TRUE(нет.вызовы[1].об_утрате_данных);
+  EXPECT_EQ(std::filesystem::file_size(Журнал_замен()), 2u * 176);
+  Новая(true);
+  EXPECT_EQ(std::filesystem::file_size(Журнал_замен()), 0u);
+  // Empty: nothing to ask.
+  EXPECT_EQ(Новая(true).Тексты(Вид::Вопрос).size(), 1u);
+
+  std::filesystem::remove(Журнал_замен());
+  std::filesystem::create_directories(Журнал_замен() / "внутри");
+  const auto папка = Новая(true);
+  ASSERT_EQ(папка.Тексты(Вид::Ошибка).size(), 1u);
+  EXPECT_NE(папка.Тексты(Вид::Ошибка)[0].find("находится папка, а не файл"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(Журнал_замен() / "внутри"));
 }
 
 TEST(Заголовок_окна, число_классов_и_сетка) {

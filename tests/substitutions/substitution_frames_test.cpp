@@ -21,10 +21,12 @@
 #include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "core/data_files.h"
 #include "substitutions/substitution_dates.h"
 #include "substitutions/substitution_log.h"
+#include "substitutions/windows/log_frame.h"
 #include "substitutions/windows/substitution_frames.h"
 #include "substitutions/windows/substitution_report_window.h"
 #include "tests/substitutions/substitutions_fixture.h"
@@ -191,10 +193,10 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
   // and "Нет" leaves the log alone.
   {
     bool показана = false;
+    // Looked at once it is active: the offscreen platform activates a new
+    // window, and so gives its focus, a tick after showing it.
     test::Робот отказ([&](QWidget* окно, bool) {
-      // The focus is there once the window manager has made the form active.
-      if (окно->objectName() != "Форма_удалить_запись" || показана ||
-          QApplication::activeWindow() != окно)
+      if (окно->objectName() != "Форма_удалить_запись" || показана || !окно->isActiveWindow())
         return;
       показана = true;
       EXPECT_EQ(окно->windowTitle(), "Удаление записи из журнала замен");
@@ -218,7 +220,7 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
     записи->setCurrentIndex(записи->model()->index(0, 0));
     журнал->Удалить_запись();
     EXPECT_TRUE(показана);
-    EXPECT_EQ(Чтение_журнала_замен(Журнал_замен()).size(), 2u);
+    EXPECT_EQ(Количество_записей_журнала_замен(Журнал_замен()), 2);
   }
   // The newest record goes; the form is answered "Да".
   int спрошено = 0;
@@ -231,7 +233,61 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
   EXPECT_EQ(спрошено, 2);
   ASSERT_EQ(записи->model()->rowCount(), 1);
   EXPECT_EQ(записи->model()->index(0, 6).data().toString(), "    замена 1");
-  EXPECT_EQ(Чтение_журнала_замен(Журнал_замен()).size(), 1u);
+  EXPECT_EQ(Количество_записей_журнала_замен(Журнал_замен()), 1);
+}
+
+// A log longer than the portions the tab reads shows every record where it
+// belongs, newest first, however far the user scrolls; a folder in place of the
+// log is told in the error window and the grid stays empty.
+TEST(Вкладки_замен, журнал_длиннее_порции_и_папка_вместо_журнала) {
+  const тест::Временная_папка папка("korvella_log_tab");
+  Установить_рабочий_каталог(папка.Путь().string());
+  fs::create_directories(Папка_программы());
+  Проверка_наличия_файла_журнала_замен();
+  const int n = 3 * static_cast<int>(kЗаписей_в_порции) + 5;
+  for (int i = 1; i <= n; ++i) {
+    const auto запись = Запись_журнала(46000, "Иванова И.И.", "Петров П.П.",
+                                       "запись " + std::to_string(i), 1, 1);
+    std::ofstream(Журнал_замен(), std::ios::binary | std::ios::app)
+        .write(reinterpret_cast<const char*>(&запись), sizeof запись);
+  }
+  auto запись = Школа_для_замен();
+  Диалоги_по_сценарию диалоги;
+  Оболочка оболочка;
+  Среда среда{*запись, диалоги, оболочка};
+  Фрейм_вкладки_журнал_замен_преподавателей журнал(среда, nullptr);
+  журнал.resize(1200, 400);
+  журнал.show();
+  журнал.Обновить();
+  auto* записи = журнал.Таблица_журнала_замен();
+  ASSERT_EQ(записи->model()->rowCount(), n);
+  for (int строка : {0, n - 1, static_cast<int>(kЗаписей_в_порции), 5, n / 2}) {
+    записи->scrollTo(записи->model()->index(строка, 0));
+    EXPECT_EQ(записи->model()->index(строка, 6).data().toString().toStdString(),
+              "    запись " + std::to_string(n - строка));
+  }
+  int спрошено = 0;
+  журнал.спросить_об_удалении = [&](int номер) {
+    спрошено = номер;
+    return true;
+  };
+  записи->setCurrentIndex(записи->model()->index(n - 1, 0));
+  журнал.Удалить_запись();
+  EXPECT_EQ(спрошено, 1);
+  EXPECT_EQ(записи->model()->rowCount(), n - 1);
+  EXPECT_EQ(записи->model()->index(n - 2, 6).data().toString(), "    запись 2");
+  EXPECT_TRUE(диалоги.вызовы.empty());
+
+  fs::remove(Журнал_замен());
+  fs::create_directories(Журнал_замен() / "внутри");
+  журнал.Обновить();
+  ASSERT_EQ(диалоги.Тексты(Диалоги_по_сценарию::Вид::Ошибка).size(), 1u);
+  EXPECT_NE(диалоги.Тексты(Диалоги_по_сценарию::Вид::Ошибка)[0].find("находится папка"),
+            std::string::npos);
+  EXPECT_EQ(записи->model()->rowCount(), 1);
+  EXPECT_EQ(записи->model()->index(0, 0).data().toString(), "");
+  журнал.Удалить_запись();
+  EXPECT_EQ(диалоги.Тексты(Диалоги_по_сценарию::Вид::Ошибка).back(), kЖурнал_пуст);
 }
 
 }  // namespace

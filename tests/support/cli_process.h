@@ -15,7 +15,6 @@
 
 #include "core/main_record.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/temp_folder.h"
 
 namespace korvella::тест {
 
@@ -24,8 +23,10 @@ struct Вывод_программы {
   std::string текст;  // standard output and standard error together
 };
 
-inline Вывод_программы Запустить_программу(const std::string& аргументы) {
-  const std::string команда = std::string(KORVELLA_CLI) + " " + аргументы + " 2>&1";
+// `приставка` runs the program under another one (prlimit, say).
+inline Вывод_программы Запустить_программу(const std::string& аргументы,
+                                           const std::string& приставка = "") {
+  const std::string команда = приставка + std::string(KORVELLA_CLI) + " " + аргументы + " 2>&1";
   Вывод_программы в;
   FILE* поток = popen(команда.c_str(), "r");
   if (!поток) return в;
@@ -48,6 +49,11 @@ struct Папка_данных {
   // "--data-dir <folder> " + аргументы
   Вывод_программы Запустить(const std::string& аргументы) const {
     return Запустить_программу("--data-dir " + путь.string() + " " + аргументы);
+  }
+  // The same with at most `байт` of data memory (heap and anonymous maps).
+  Вывод_программы Запустить_с_памятью(std::size_t байт, const std::string& аргументы) const {
+    return Запустить_программу("--data-dir " + путь.string() + " " + аргументы,
+                               "prlimit --data=" + std::to_string(байт) + " ");
   }
 
   std::string Байты() const {

@@ -2,11 +2,12 @@
 // drives them, the chain's back and resume logic, and the check of the result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/random.h"
 #include "tests/views/fixture.h"
-#include "views/rooms_check.h"
+#include "auxiliary/room_timetable_check.h"
 #include "views/special_teacher_chain.h"
 #include "views/special_teacher_competence.h"
 #include "views/special_teacher_distribution.h"
@@ -170,6 +171,22 @@ TEST(Спецпреподаватели, цепочка_вручную_от_сп
   const auto итог = Проверка_расписания_спецпреподавателей(з);
   ASSERT_EQ(итог.нарушения.size(), 1u);
   EXPECT_EQ(итог.нарушения[0], "class 2, hour 22: teacher 1, the distribution gives 2");
+
+  // A damaged file: teacher 1 competent for the workshop too and given class 2
+  // there in the hour he teaches class 1 in the gym.
+  з.Расписание_спецпомещений(2, Час(4, 1, 7)) = 0;
+  з.Расписание_спецпреподавателей(2, Час(4, 1, 7)) = 0;
+  з.Расписание_спецпомещений(2, Час(1, 1, 7)) = 2;
+  з.Расписание_спецпреподавателей(2, Час(1, 1, 7)) = 1;
+  з.Матрица_компетентности_спецпреподавателей(2, 2) = 1;
+  з.Матрица_распределения_спецпреподавателей_по_классам(2, 2) = 1;
+  з.Список_спецпреподавателей(1).Нагрузка = 4;
+  const auto двойной = Проверка_расписания_спецпреподавателей(з).нарушения;
+  auto Есть = [&](const std::string& т) {
+    return std::find(двойной.begin(), двойной.end(), т) != двойной.end();
+  };
+  EXPECT_TRUE(Есть("class 2, hour 1: teacher 1 also teaches class 1"));
+  EXPECT_TRUE(Есть("teacher 1: competent for rooms 1 and 2"));
   Снять_главное_зерно();
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +21,8 @@
 #include "shell/windows/archive_window.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/restore_window.h"
+#include "shell/windows/dialog_windows.h"
+#include "shell/windows/window_dialogs.h"
 #include "tests/support/window_robot.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_folder.h"
@@ -182,6 +185,74 @@ TEST_F(Окна_архива, сбой_записи_показывает_тек�
   EXPECT_FALSE(fs::exists(том / "Копия" / "ZRB_Korvella_025_22.zip"));
 }
 
+// A damaged data file is no fault of the disk: the window names it.
+TEST_F(Окна_архива, испорченный_файл_данных_назван_в_окне) {
+  std::ofstream(Путь_файла_главной_записи(), std::ios::binary) << std::string(1000, 'x');
+  Архивировать("Копия", [&](auto& окно) {
+    EXPECT_EQ(Текст(окно.Надпись_диск_выбранный_для_архивирования()),
+              "Данные не архивированы (не сохранены).");
+    EXPECT_EQ(Текст(окно.Надпись_полное_имя_сохраняемого_файла()),
+              "Файл Korvella22.gzdat испорчен: его размер 1000 байт не может быть у файла "
+              "программы.");
+    // Wrapped whole, not cut at the window's edge.
+    QApplication::processEvents();
+    const QLabel* причина = окно.Надпись_полное_имя_сохраняемого_файла();
+    const QRect нужно = причина->fontMetrics().boundingRect(
+        QRect(0, 0, причина->width(), 1000), Qt::TextWordWrap, причина->text());
+    EXPECT_LE(нужно.height(), причина->height());
+    EXPECT_LE(нужно.width(), причина->width());
+    if (const char* папка = std::getenv("KORVELLA_SCREENSHOTS"))
+      окно.grab().save(QString(папка) + "/archive_damaged_data_file.png");
+  });
+  EXPECT_FALSE(fs::exists(том / "Копия" / "ZRB_Korvella_025_22.zip"));
+}
+
+// The archive window stays on top of every other: each message shown while it
+// is open is its child and on top too, else it would open beneath it and the
+// program would look frozen. Afterwards the reused windows are what they were.
+TEST_F(Окна_архива, сообщения_над_окном_поверх_всех_его_дочерние_и_поверх) {
+  Диалоги_окнами окна;
+  TФорма_архивирование_данных_расписания окно(окна, nullptr, [this] { return Тома(); });
+  struct Увиденное {
+    QWidget* родитель;
+    bool поверх;
+  };
+  std::vector<Увиденное> увидены;
+  Робот робот([&](QWidget* w, bool впервые) {
+    if (w == &окно || !впервые) return;
+    увидены.push_back({w->parentWidget(), w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)});
+    if (w == &окна.Форма_вопрос_с_выбором())
+      окна.Форма_вопрос_с_выбором().Кнопка_нет()->click();
+    else if (auto* диалог = qobject_cast<QDialog*>(w))
+      диалог->accept();
+  });
+  окно.show();
+  окно.Кнопка_тома(QString::fromStdString(том.string()))->click();
+  окно.Поле_ввода_имени_папки()->setText("a/b");
+  окно.Кнопка_архивировать_данные()->click();  // the plain message box
+  std::ofstream(том / "ZRB_Korvella_025_22.zip") << "old";
+  окно.Поле_ввода_имени_папки()->clear();
+  окно.Кнопка_архивировать_данные()->click();  // the question: replace? "Нет"
+  окна.Ошибка("ошибка");
+  окна.Сообщение("сообщение");
+  окна.Стандартная_ошибка("стандартная ошибка");
+  ASSERT_EQ(увидены.size(), 5u);
+  for (const auto& у : увидены) {
+    EXPECT_EQ(у.родитель, &окно);
+    EXPECT_TRUE(у.поверх);
+  }
+  // The reused windows are what they were, and so are messages without such a
+  // window.
+  EXPECT_EQ(окна.Форма_вопрос_с_выбором().parentWidget(), nullptr);
+  EXPECT_FALSE(окна.Форма_вопрос_с_выбором().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  окно.close();
+  увидены.clear();
+  окна.Ошибка("ошибка");
+  ASSERT_EQ(увидены.size(), 1u);
+  EXPECT_EQ(увидены[0].родитель, nullptr);
+  EXPECT_FALSE(увидены[0].поверх);
+}
+
 TEST_F(Окна_архива, папка_которую_нельзя_создать_даёт_сообщение_и_вторую_попытку) {
   // A file where the folder should be.
   std::ofstream(том / "Копия") << "x";
@@ -321,7 +392,8 @@ TEST_F(Меню_архива, архив_с_другим_именем_не_от�
   окно->Действие_восстановление()->trigger();
   EXPECT_EQ(диалоги.Тексты(Вид::Ошибка),
             std::vector<std::string>{
-                "\nФайл: ZRB_Korvella_025_21.zip для восстановления данных выбран не верно."});
+                "\nФайл: ZRB_Korvella_025_21.zip для восстановления данных выбран не верно."
+                "\nНужен архивный файл ZRB_Korvella_025_22.zip."});
   // Cancelled dialog: nothing at all.
   диалоги.вызовы.clear();
   окно->Установить_выбор_архива([] { return QString(); });
