@@ -18,6 +18,7 @@
 #include "core/data_files.h"
 #include "core/dates.h"
 #include "shell/windows/exception_reporter.h"
+#include "substitutions/day_sheet.h"
 #include "views/documents_folder.h"
 #include "views/print_sheets.h"
 #include "views/rooms.h"

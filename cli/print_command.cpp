@@ -10,6 +10,7 @@
 #include "cli/substitution_commands.h"
 #include "core/data_files.h"
 #include "core/dates.h"
+#include "substitutions/day_sheet.h"
 #include "substitutions/printable_sheets.h"
 #include "views/print_sheets.h"
 #include "views/windows/print_painter.h"

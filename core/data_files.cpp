@@ -16,6 +16,7 @@
 #include "core/failure.h"
 #include "core/file_io.h"
 #include "core/text.h"
+#include "core/text_codec.h"
 
 namespace korvella {
 namespace fs = std::filesystem;
@@ -151,6 +152,8 @@ bool Размер_файла_программы_допустим(std::string_vie
   if (Файл_журнала_замен(имя))
     return размер % kРазмер_записи_журнала_замен == 0 &&
            размер / kРазмер_записи_журнала_замен <= kНаибольшее_число_записей_журнала;
+  // Four bytes a character at most in UTF-8, and the line's end.
+  if (имя == kНазвание_школы) return размер <= 4 * kНаибольшая_длина_названия_школы + 2;
   return false;
 }
 
@@ -220,6 +223,7 @@ void Сохранить_название_школы(std::string_view назва�
   строка = Удаление_лишних_пробелов(строка);
   if (!строка.empty() && строка.front() == ' ') строка.erase(0, 1);
   if (!строка.empty() && строка.back() == ' ') строка.pop_back();
+  строка = Обрезать_до_символов(строка, kНаибольшая_длина_названия_школы);
   if (строка == Название_школы()) return;
   строка += '\n';
   Записать_файл_надёжно(Путь_названия_школы(), строка.data(), строка.size());

@@ -34,11 +34,12 @@ constexpr std::size_t kРазмер_записи_прежней_версии = 2
 extern const std::array<std::string_view, 6> kФайлы_папки_программы;
 
 // The school's name that heads the printed sheets, in a file of its own (the
-// record has no room for it): one line of UTF-8. Empty when none was given or
-// the file cannot be read.
+// record has no room for it): one line of UTF-8, at most the characters below.
+// Empty when none was given or the file cannot be read.
+constexpr std::size_t kНаибольшая_длина_названия_школы = 200;
 std::string Название_школы();
-// Stores the name, its blanks tidied; an unchanged name writes nothing. Throws
-// std::runtime_error when the file cannot be written.
+// Stores the name, its blanks tidied and cut to the length above; an unchanged
+// name writes nothing. Throws std::runtime_error when the file cannot be written.
 void Сохранить_название_школы(std::string_view название);
 
 // The substitution log's fixed record, and the most records a log may have
@@ -50,7 +51,8 @@ constexpr std::uint64_t kНаибольшее_число_записей_журн
 // Whether `размер` bytes is a size the program's own file `имя` (one of
 // kФайлы_папки_программы) can have: the data file and the remembered copy one
 // record exactly, the previous version's file its record exactly, a log a
-// whole number of records up to the bound above.
+// whole number of records up to the bound above, the school's name one line of
+// at most its characters.
 bool Размер_файла_программы_допустим(std::string_view имя, std::uint64_t размер);
 // Whether `имя` is the log or its second file of a deletion.
 bool Файл_журнала_замен(std::string_view имя);

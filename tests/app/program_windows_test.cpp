@@ -44,6 +44,7 @@
 #include "shell/windows/text_fit.h"
 #include "shell/wizard.h"
 #include "substitutions/absent_teachers.h"
+#include "substitutions/windows/log_frame.h"
 #include "substitutions/windows/substitution_frames.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_folder.h"
@@ -179,10 +180,11 @@ void Проверить_сетки(QWidget* окно, const std::string& где,
     QHeaderView* заголовки = т->horizontalHeader();
     for (int c = 0; c < м->columnCount(); ++c) {
       if (т->isColumnHidden(c)) continue;
-      if (!заголовки->isHidden())
+      if (!заголовки->isHidden()) {
         EXPECT_GE(т->columnWidth(c), заголовки->sectionSizeHint(c))
             << сетка << ": header of column " << c << " \""
             << м->headerData(c, Qt::Horizontal).toString().toStdString() << "\"";
+      }
     }
     QHeaderView* подписи = т->verticalHeader();
     if (!подписи->isHidden()) {

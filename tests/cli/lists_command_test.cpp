@@ -40,7 +40,7 @@ TEST(Списки_из_файлов, экспорт_импорт_и_снова_�
   const std::string до = д.Байты();
   const auto без_согласия = д.Запустить("import subjects " + (первый / "subjects.tsv").string());
   EXPECT_EQ(без_согласия.код, 1);
-  EXPECT_NE(без_согласия.текст.find("Переходить к шагу = 23? -> Нет"), std::string::npos);
+  EXPECT_NE(без_согласия.текст.find("Переходить к шагу = 23? Будут очищены"), std::string::npos);
   EXPECT_EQ(д.Байты(), до);
 
   for (const char* список : kСписки) {
