@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,28 +19,12 @@
 #include <string>
 
 #include "bench/chain_task.h"
+#include "bench/sweep_tools.h"
 #include "timetable/main_timetable_step.h"
 #include "timetable/timetable_check.h"
 
 namespace korvella {
 namespace {
-
-double Процессорное_мс() {
-  timespec т{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &т);
-  return т.tv_sec * 1e3 + т.tv_nsec * 1e-6;
-}
-
-std::uint64_t Отпечаток(const тип_Главная_запись& з) {
-  std::uint64_t х = 1469598103934665603ull;
-  auto Добавить = [&](const void* данные, std::size_t размер) {
-    const auto* байты = static_cast<const unsigned char*>(данные);
-    for (std::size_t i = 0; i < размер; ++i) х = (х ^ байты[i]) * 1099511628211ull;
-  };
-  Добавить(&з.Школьное_расписание, sizeof з.Школьное_расписание);
-  Добавить(&з.Расписание_предметов, sizeof з.Расписание_предметов);
-  return х;
-}
 
 const char* Название_итога(Модель_расчётного_шага::Итог итог) {
   switch (итог) {
@@ -65,9 +48,9 @@ void Прогон(std::FILE* таблица, const cli::Параметры& па
       return;
     }
     const auto начало = std::chrono::steady_clock::now();
-    const double начало_процессора = Процессорное_мс();
+    const double начало_процессора = bench::Мкс_процессора() / 1000;
     итог = Название_итога(шаг.Рассчитать());
-    мс_процессора = Процессорное_мс() - начало_процессора;
+    мс_процессора = bench::Мкс_процессора() / 1000 - начало_процессора;
     мс = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - начало).count();
     сводка = шаг.Сводка_расчёта();
   });
@@ -75,7 +58,7 @@ void Прогон(std::FILE* таблица, const cli::Параметры& па
   std::fprintf(таблица, "%d\t%s\t%llu\t%s\t%s\t%.3f\t%d\t%d\t%016llx\t%.3f\t%s\n", классов, режим,
               static_cast<unsigned long long>(зерно), итог, верно ? "pass" : "fail", мс,
               Счетчик_итераций.load(), Номер_попытки.load(),
-              static_cast<unsigned long long>(Отпечаток(*з)), мс_процессора, сводка.c_str());
+              static_cast<unsigned long long>(bench::Отпечаток_расписания(*з)), мс_процессора, сводка.c_str());
   std::fflush(таблица);
 }
 
