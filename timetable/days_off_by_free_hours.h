@@ -41,6 +41,9 @@ struct Входы_раскладки_по_свободным_часам {
   const Таблица_класс_час& запреты_классов;  // nonzero = no main lesson in that hour
   const Вектор_преподавателей& отказники;
   Вектор<тип_Запись_преподавателя, kМаксимум_преподавателей>& список_преподавателей;
+  // Nonzero [d, t]: teacher t is not to be off on day d (a day off on which an
+  // earlier layout found no week); null = none.
+  const Таблица_день_преподаватель* не_отпускать = nullptr;
 };
 
 // `порядок`: teachers 1..T in the order they enter the network (empty = 1..T).

@@ -29,16 +29,19 @@ struct Рабочая_память_достраивания {
   Нехватка_раскладки нехватка_раскладки{};  // why the last layout was hopeless
 };
 
-// Writes Школьное_расписание and Расписание_предметов of the record. `порядок`
-// is the order of the teachers in the days-off network (empty = 1..T);
-// `предел_итераций` bounds the main loop (0 = the full limit); `раскладка`
-// chooses how the days off are laid out.
+// How one attempt lays the days off and runs the main loop.
+struct Параметры_попытки {
+  std::vector<int> порядок;  // the teachers' order in the days-off network; empty = 1..T
+  int предел_итераций = 0;   // of the main loop; 0 = the full limit
+  Раскладка_выходных раскладка = Раскладка_выходных::Равномерная;
+  bool по_доступным_дням = false;  // the main loop's weighing (Входы_главного_цикла)
+  const Таблица_день_преподаватель* не_отпускать = nullptr;  // with the layout by free hours
+};
+
+// Writes Школьное_расписание and Расписание_предметов of the record.
 Итог_достраивания Процедуры_достраивания(тип_Главная_запись& запись,
                                          Управление_расчётом& управление,
                                          Рабочая_память_достраивания& память,
-                                         const std::vector<int>& порядок = {},
-                                         int предел_итераций = 0,
-                                         Раскладка_выходных раскладка = Раскладка_выходных::Равномерная,
-                                         bool по_доступным_дням = false);
+                                         const Параметры_попытки& попытка = {});
 
 }  // namespace korvella

@@ -29,6 +29,8 @@ struct Входы_подготовки {
   std::vector<int> порядок;  // order of the teachers in the flow network; empty = 1..T
   const std::atomic<bool>* стоп = nullptr;  // polled once a repetition
   Раскладка_выходных раскладка = Раскладка_выходных::Равномерная;
+  // With the layout by free hours: days on which a teacher is not to be off.
+  const Таблица_день_преподаватель* не_отпускать = nullptr;
 };
 
 // The first class, and its day, that the per-class daily test finds short; none

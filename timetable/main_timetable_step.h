@@ -28,6 +28,10 @@ class Модель_основного_расписания : public Модель
   // allowance, in which no teacher has a day off; the main loop draws nothing,
   // so one such attempt is all.
   static Раскладка_выходных Раскладка_попытки(int попытка);
+  // From this attempt on, each failed layout by free hours moves the days off
+  // of the teacher the main loop missed most (and he works them when no day is
+  // left): the attempts before it try the layouts that keep every day off.
+  static constexpr int kПопытка_переноса = 11;
   // Calculations that may end in a shortage of teachers, per opening of the window.
   static constexpr int kПредел_нехватки = 214;
 
@@ -59,6 +63,7 @@ class Модель_основного_расписания : public Модель
  private:
   void Итог_в_надписи(Итог итог);
   void Запомнить_работающих_в_выходной();
+  void Не_отпускать_самого_нужного();
   std::string Текст_работающих_в_выходной() const;
   std::string Имена_работающих_в_выходной() const;
 
@@ -71,6 +76,8 @@ class Модель_основного_расписания : public Модель
   int безнадёжных_раскладок_ = 0;  // attempts ended before their main loop
   Раскладка_выходных раскладка_ = Раскладка_выходных::Равномерная;  // of the accepted week
   std::vector<int> работают_в_выходной_;
+  // Days on which a teacher is not to be off, learnt from the failed layouts.
+  std::unique_ptr<Таблица_день_преподаватель> не_отпускать_;
   Замер_главного_цикла* замер_ = nullptr;
   std::unique_ptr<Рабочая_память_достраивания> память_;
 };
