@@ -1,6 +1,7 @@
 #include "timetable/windows/main_timetable_window.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace korvella {
 namespace {
@@ -41,6 +42,11 @@ void TФорма_расчета_без_разделений::Показать_н
   Вторая_надпись()->setIndent(отступ);
   Надпись_на_форме()->setText(QString::fromStdString(м.Надпись_на_форме()));
   Вторая_надпись()->setText(QString::fromStdString(м.Вторая_надпись_на_форме()));
+  // The teachers named as working a day off may need more lines than the window has.
+  int не_хватает = 0;
+  for (QLabel* надпись : {Надпись_на_форме(), Вторая_надпись()})
+    не_хватает += std::max(0, надпись->heightForWidth(надпись->width()) - надпись->height());
+  if (не_хватает > 0) resize(width(), height() + не_хватает);
 }
 
 }  // namespace korvella
