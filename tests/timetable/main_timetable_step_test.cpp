@@ -127,8 +127,13 @@ TEST(Шаг_29, нехватка_преподавателей_кончается
   EXPECT_EQ(ш.модель.Надпись_на_форме(),
             "При таком количестве преподавателей решение задачи не существует. МкПисКП = 214");
   EXPECT_EQ(ш.модель.Вторая_надпись_на_форме(), "Попробуйте решить другую задачу.");
-  EXPECT_EQ(Счетчик_итераций.load(), 0);  // the main loop never ran
-  EXPECT_EQ(ш.модель.Сводка_расчёта(), "iterations 0, attempt 1, teacher shortage 214 time(s)");
+  // The main loop never ran: after the even layout's 214 runs the layouts by
+  // free hours leave some hour with fewer teachers than classes, and the last
+  // attempt, without days off, runs short of teachers once more.
+  EXPECT_EQ(Счетчик_итераций.load(), 0);
+  EXPECT_EQ(ш.модель.Сводка_расчёта(),
+            "iterations 0, attempt 67, without days off, hopeless layouts 65, teacher shortage 215 "
+            "time(s)");
 }
 
 // A class that the per-class daily test finds short is named with its day, at
@@ -153,7 +158,8 @@ TEST(Шаг_29, нехватка_пар_класса_называет_класс
        true,
        "Классу 1А не хватает учителей в понедельник: у класса в этот день больше уроков, чем "
        "предметов, учителя которых в этот день работают, или есть урок, который некому вести.",
-       "iterations 0, attempt 1, teacher shortage 214 time(s), class 1 short on day 1"},
+       "iterations 0, attempt 67, without days off, hopeless layouts 65, teacher shortage 215 "
+       "time(s), class 1 short on day 1"},
   };
   for (auto& с : случаи) {
     SCOPED_TRACE(с.что);
