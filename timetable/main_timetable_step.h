@@ -30,7 +30,8 @@ class Модель_основного_расписания : public Модель
   static Раскладка_выходных Раскладка_попытки(int попытка);
   // From this attempt on, each failed layout by free hours moves the days off
   // of the teacher the main loop missed most (and he works them when no day is
-  // left): the attempts before it try the layouts that keep every day off.
+  // left), and every other attempt lays the days off evenly again: the attempts
+  // before it try the layouts that keep every day off.
   static constexpr int kПопытка_переноса = 11;
   // Calculations that may end in a shortage of teachers, per opening of the window.
   static constexpr int kПредел_нехватки = 214;

@@ -128,11 +128,12 @@ TEST(Шаг_29, нехватка_преподавателей_кончается
             "При таком количестве преподавателей решение задачи не существует. МкПисКП = 214");
   EXPECT_EQ(ш.модель.Вторая_надпись_на_форме(), "Попробуйте решить другую задачу.");
   // The main loop never ran: after the even layout's 214 runs the layouts by
-  // free hours leave some hour with fewer teachers than classes, and the last
-  // attempt, without days off, runs short of teachers once more.
+  // free hours leave some hour with fewer teachers than classes, and the even
+  // layouts between them (attempts 12, 14, ..., 66) and the last attempt,
+  // without days off, run short of teachers once more.
   EXPECT_EQ(Счетчик_итераций.load(), 0);
   EXPECT_EQ(ш.модель.Сводка_расчёта(),
-            "iterations 0, attempt 67, without days off, hopeless layouts 65, teacher shortage 215 "
+            "iterations 0, attempt 67, without days off, hopeless layouts 37, teacher shortage 243 "
             "time(s)");
 }
 
@@ -158,7 +159,7 @@ TEST(Шаг_29, нехватка_пар_класса_называет_класс
        true,
        "Классу 1А не хватает учителей в понедельник: у класса в этот день больше уроков, чем "
        "предметов, учителя которых в этот день работают, или есть урок, который некому вести.",
-       "iterations 0, attempt 67, without days off, hopeless layouts 65, teacher shortage 215 "
+       "iterations 0, attempt 67, without days off, hopeless layouts 37, teacher shortage 243 "
        "time(s), class 1 short on day 1"},
   };
   for (auto& с : случаи) {
