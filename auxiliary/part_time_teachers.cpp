@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/failure.h"
 #include "core/random.h"
@@ -195,6 +196,48 @@ void Проверка_и_исправление_ТРПН_для_совмести
               }
           break;
         }
+    }
+  });
+}
+
+void Исправление_рабочих_дней_совместителей(int M, int C, int D, int L,
+                                            const Таблица_РПН_совместителей_t& таблица,
+                                            const Вектор_запретов_совместителей_t& запреты,
+                                            const Таблица_класс_час& занято,
+                                            Таблица_нерабочих_дней_t& дни) {
+  Под_охраной("Исправление_рабочих_дней_совместителей", [&] {
+    for (int p = 1; p <= M; ++p) {
+      const int первый_урок = запреты(p) == 1 ? 2 : 1;  // 1 = banned from first lessons
+      auto Есть_час = [&](int c, int d) {
+        for (int l = первый_урок; l <= L; ++l)
+          if (занято(c, (d - 1) * L + l) == 0) return true;
+        return false;
+      };
+      auto Рабочий = [&](int d) { return дни(p, d) != kНерабочий_день; };
+      // A class of his with more lessons than working days with a free hour.
+      auto Класс_в_нехватке = [&]() {
+        for (int c = 1; c <= C; ++c) {
+          if (таблица(c, p) <= 0) continue;
+          int дней = 0;
+          for (int d = 1; d <= D; ++d) дней += Рабочий(d) && Есть_час(c, d);
+          if (таблица(c, p) > дней) return c;
+        }
+        return 0;
+      };
+      for (int c = Класс_в_нехватке(); c != 0; c = Класс_в_нехватке()) {
+        std::vector<int> новые;
+        for (int d = 1; d <= D; ++d) {
+          bool подходит = !Рабочий(d);
+          for (int к = 1; к <= C && подходит; ++к) подходит = таблица(к, p) <= 0 || Есть_час(к, d);
+          if (подходит) новые.push_back(d);
+        }
+        int прежний = 0;
+        for (int d = 1; d <= D && прежний == 0; ++d)
+          if (Рабочий(d) && !Есть_час(c, d)) прежний = d;
+        if (новые.empty() || прежний == 0) break;  // no day helps: step 13 will say so
+        дни(p, прежний) = kНерабочий_день;
+        дни(p, новые[Random(static_cast<int>(новые.size()))]) = 0;
+      }
     }
   });
 }

@@ -51,6 +51,18 @@ void Проверка_и_исправление_ТРПН_для_совмести
                                                    const Таблица_РПН_совместителей_t& таблица,
                                                    Таблица_нерабочих_дней_t& дни);
 
+// A part-timer can give a class no more lessons than his working days on which
+// the class has a free hour (not the first one when he is banned from it). Where
+// the drawn working days fall short so for one of his classes, a working day on
+// which such a class has no free hour is drawn again among the days on which
+// every class of his has one; the draw stays wherever it can succeed (and the
+// generator draws nothing then). `занято`: hours already taken from the classes.
+void Исправление_рабочих_дней_совместителей(int M, int C, int D, int L,
+                                            const Таблица_РПН_совместителей_t& таблица,
+                                            const Вектор_запретов_совместителей_t& запреты,
+                                            const Таблица_класс_час& занято,
+                                            Таблица_нерабочих_дней_t& дни);
+
 // Days a part-timer works: two with a second-day load, else one.
 int Требуемые_рабочие_дни(const тип_Запись_совместителя& совместитель);
 int Рабочие_дни(const Таблица_нерабочих_дней_t& дни, int совместитель, int D);

@@ -24,6 +24,10 @@ void Цепочка_командной_строки(
     int до_шага = 30,
     const std::function<void(const Модель_шага&, bool продолжено)>& после_шага = {});
 
+// A 64-bit FNV-1a of the stored main timetable (teachers and subjects of every
+// class and hour), for comparing two builds timetable by timetable.
+std::uint64_t Отпечаток_расписания(const тип_Главная_запись& запись);
+
 // The options of `new --classes C --mode M [--tasks задачи]` (задачи may be null).
 cli::Параметры Параметры_новой_задачи(int классов, const char* режим, const char* задачи);
 

@@ -2,20 +2,27 @@
 // in-process as `korvella-cli new --tasks ... [--first-lesson-bans N]` runs them.
 // A task counts as done when every calculation succeeded, no step refused to
 // continue and every timetable `check` knows passes its check. Per size and mode:
-// the success share, the whole task's wall time (median, worst), and the runs the
-// diagnosis before the calculations spoke about (among finished runs these are
-// false alarms), and the runs step 29 finished only in its attempt without days
-// off (its earlier attempts are the same as before that attempt existed, so
-// whole% minus these is the share without it). Then the failures by step and
-// cause (numbers in a cause are written #), with the first seeds of each.
+// the success share; the finished tasks in which some teacher teaches on more
+// days than his load plans (a day off lost) and how many teachers that is in
+// all, apart for step 29's first attempt (the even layout, which deprives
+// teachers of days off when an hour is short of them, and keeps the last day of
+// the week worked) and its later attempts; the runs step 29 finished only in its
+// attempt without days off; the
+// whole task's processor time (median, 90th, 99th percentile, worst: the tasks
+// run on this one thread, and processor time does not depend on the load of a
+// shared machine as wall time does); and the runs the diagnosis before the
+// calculations spoke about (among finished runs these are false alarms). Then
+// the failures by step and cause (numbers in a cause are written #), with the
+// first seeds of each.
 //
 // usage: whole_task_sweep [-s FIRST] [-n LAST] [-c "5 10 17 23 28"] [-m "6x6 5x7"]
-//                         [-t rooms,parttime,streams,groups] [-b "0 112"]
+//                         [-t rooms,parttime,streams,groups] [-b "0 112"] [-r FILE]
 //   -b: the values of --first-lesson-bans to sweep (0: none; 112: the maximum)
+//   -r: one line a run into FILE: classes mode bans seed done step29_attempt
+//       digest cpu_ms (the digest as step29_sweep's, for comparing two builds)
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +37,7 @@
 #include "cli/check_command.h"
 #include "cli/cli_dialogs.h"
 #include "shell/diagnosis.h"
+#include "timetable/main_timetable_step.h"
 
 namespace korvella {
 namespace {
@@ -52,6 +60,10 @@ struct Прогон {
   double мс = 0;
   std::string причина;        // "step N: ..." of the first failure
   bool без_выходных = false;  // step 29 needed its attempt without days off
+  int работают_в_выходной = 0;  // teachers step 29 names as working a day off
+  bool первая_попытка = false;  // step 29's week came from its first attempt
+  int попытка = 0;
+  std::uint64_t отпечаток = 0;
   bool диагноз = false;       // the diagnosis named something before a calculation
   std::string первый_диагноз;
 };
@@ -59,7 +71,7 @@ struct Прогон {
 Прогон Один_прогон(const cli::Параметры& п, int зерно) {
   Прогон р;
   auto з = std::make_unique<тип_Главная_запись>();
-  const auto начало = std::chrono::steady_clock::now();
+  const double начало = bench::Мкс_процессора();
   bench::Цепочка_командной_строки(
       *з, п, зерно,
       [&](int номер, Модель_расчётного_шага& м) {
@@ -71,8 +83,13 @@ struct Прогон {
           }
         }
         const auto итог = м.Рассчитать();
-        if (номер == 29 && м.Сводка_расчёта().find("without days off") != std::string::npos)
-          р.без_выходных = true;
+        if (номер == 29) {
+          р.без_выходных = м.Сводка_расчёта().find("without days off") != std::string::npos;
+          р.попытка = Номер_попытки.load();
+          р.первая_попытка = р.попытка == 1;
+          р.работают_в_выходной = static_cast<int>(
+              dynamic_cast<Модель_основного_расписания&>(м).Работают_в_выходной().size());
+        }
         if (итог != Модель_расчётного_шага::Итог::Готово && р.причина.empty())
           р.причина = "step " + std::to_string(номер) + ": " + Без_чисел(м.Сводка_расчёта());
       },
@@ -82,8 +99,8 @@ struct Прогон {
           р.причина = "step " + std::to_string(м.Номер()) + " refused: " +
                       cli::Одной_строкой(м.Последний_отказ() ? м.Последний_отказ()->текст : "");
       });
-  р.мс =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - начало).count();
+  р.мс = (bench::Мкс_процессора() - начало) / 1000;
+  р.отпечаток = bench::Отпечаток_расписания(*з);
   if (р.причина.empty() && !з->Готово_основное_расписание) р.причина = "chain stopped";
   if (р.причина.empty())
     for (const auto& т : cli::Проверяемые_расписания()) {
@@ -107,35 +124,49 @@ int main(int argc, char** argv) {
   bench::Параметры_перебора перебор;
   перебор.последнее = 500;
   перебор.задачи = "rooms,parttime,streams,groups";
-  std::string запреты = "0 112";
-  const auto Запреты = [&](const std::string& ключ, const std::string& значение) {
-    if (ключ != "-b") return false;
-    запреты = значение;
+  std::string запреты = "0 112", файл_прогонов;
+  const auto Свои = [&](const std::string& ключ, const std::string& значение) {
+    if (ключ == "-b")
+      запреты = значение;
+    else if (ключ == "-r")
+      файл_прогонов = значение;
+    else
+      return false;
     return true;
   };
-  if (!bench::Разобрать_параметры(argc, argv, перебор, Запреты)) return 2;
+  if (!bench::Разобрать_параметры(argc, argv, перебор, Свои)) return 2;
   const int первое = перебор.первое, последнее = перебор.последнее;
   const std::string &классы = перебор.классы, &режимы = перебор.режимы, &задачи = перебор.задачи;
   // The chain's own lines (typed input notes) go nowhere; the tables go to stdout.
   std::FILE* таблица = fdopen(dup(STDOUT_FILENO), "w");
   std::freopen("/dev/null", "w", stdout);
+  std::FILE* прогоны = файл_прогонов.empty() ? nullptr : std::fopen(файл_прогонов.c_str(), "w");
 
   std::map<std::string, std::vector<std::string>> причины;  // cause → "C mode bans seed"
-  std::fprintf(таблица, "%-4s %-4s %5s %5s %8s %5s %8s | %21s | %13s\n", "C", "mode", "bans",
-               "runs", "whole%", "fail", "no-off", "whole ms: med / worst", "diag ok/fail");
+  std::fprintf(таблица, "%-4s %-4s %5s %5s %8s %5s %13s %13s %6s | %39s | %13s\n", "C", "mode",
+               "bans", "runs", "whole%", "fail", "lost@1 tasks/t", "lost@2+ tasks/t", "no-off", "whole CPU ms: med / p90 / p99 / worst",
+               "diag ok/fail");
   for (const auto& б : bench::Слова(запреты))
     for (const auto& с : bench::Слова(классы))
       for (const auto& режим : bench::Слова(режимы)) {
         auto п = bench::Параметры_новой_задачи(std::atoi(с.c_str()), режим.c_str(), задачи.c_str());
         if (б != "0") п.опции["--first-lesson-bans"] = б;
         int готово = 0, неудач = 0, без_выходных = 0, диагноз_у_готовых = 0, диагноз_у_неудач = 0;
+        // Days off lost in the first attempt's even layout, and in the later ones.
+        int с_потерей[2] = {0, 0}, потерявших[2] = {0, 0};
         std::vector<double> мс;
         for (int зерно = первое; зерно <= последнее; ++зерно) {
           const Прогон р = Один_прогон(п, зерно);
           мс.push_back(р.мс);
+          if (прогоны)
+            std::fprintf(прогоны, "%s\t%s\t%s\t%d\t%s\t%d\t%016llx\t%.3f\n", с.c_str(), режим.c_str(),
+                         б.c_str(), зерно, р.готово ? "done" : "failed", р.попытка,
+                         static_cast<unsigned long long>(р.отпечаток), р.мс);
           if (р.готово) {
             ++готово;
             без_выходных += р.без_выходных;
+            с_потерей[р.первая_попытка ? 0 : 1] += р.работают_в_выходной > 0;
+            потерявших[р.первая_попытка ? 0 : 1] += р.работают_в_выходной;
             if (р.диагноз) {
               ++диагноз_у_готовых;
               причины["false alarm " + Без_чисел(р.первый_диагноз)].push_back(
@@ -149,10 +180,12 @@ int main(int argc, char** argv) {
           }
         }
         const int n = последнее - первое + 1;
-        std::fprintf(таблица, "%-4s %-4s %5s %5d %8.2f %5d %8d | %9.1f / %9.1f | %5d / %5d\n",
+        std::fprintf(таблица,
+                     "%-4s %-4s %5s %5d %8.2f %5d %6d / %4d %7d / %5d %6d | %7.1f / %7.1f / %7.1f / %8.1f | %5d / %5d\n",
                      с.c_str(), режим.c_str(), б.c_str(), n, 100.0 * готово / n, неудач,
-                     без_выходных, bench::Процентиль(мс, 0.5), bench::Процентиль(мс, 1.0),
-                     диагноз_у_готовых, диагноз_у_неудач);
+                     с_потерей[0], потерявших[0], с_потерей[1], потерявших[1], без_выходных,
+                     bench::Процентиль(мс, 0.5), bench::Процентиль(мс, 0.9), bench::Процентиль(мс, 0.99),
+                     bench::Процентиль(мс, 1.0), диагноз_у_готовых, диагноз_у_неудач);
         std::fflush(таблица);
       }
   std::fprintf(таблица, "\nfailures and false alarms by cause (count: first runs)\n");
@@ -162,5 +195,6 @@ int main(int argc, char** argv) {
       std::fprintf(таблица, "%s %s", i ? "," : "", прогоны[i].c_str());
     std::fprintf(таблица, "\n");
   }
+  if (прогоны) std::fclose(прогоны);
   return 0;
 }

@@ -24,6 +24,14 @@ struct Выходные_преподавателей {
   Таблица_день_преподаватель Распределение_по_дням{};
 };
 
+// Steps 1–2 of the layout: the copy of the first-lesson bans (cleared for a
+// teacher with more than 17 hours) and each teacher's planned working days; each
+// teacher's largest cell goes into its record.
+void План_рабочих_дней(int D, int L, int T, const Параллелепипед& параллелепипед,
+                       const Вектор_преподавателей& отказники,
+                       Вектор<тип_Запись_преподавателя, kМаксимум_преподавателей>& список_преподавателей,
+                       Выходные_преподавателей& выходные);
+
 // Lays out the days off with `лишаемых` teachers deprived of theirs. Writes each
 // teacher's largest cell into its record. `порядок` (teachers 1..T in some order)
 // is the order in which the teachers enter the flow network; empty = 1..T.

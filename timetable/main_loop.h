@@ -31,6 +31,12 @@ struct Входы_главного_цикла {
   // Iterations this run may take, at most Предельное_количество_итераций(K);
   // 0 = that limit.
   int предел = 0;
+  // Weigh and judge each pair by the days it can still use (its teacher
+  // available in a free hour of its class) instead of the days left: a pair
+  // whose teacher has days off or whose class has days without a free hour for
+  // it comes first by as many days as it cannot use, and is corrected as soon
+  // as its hours outnumber them. Without days off or such days, the same weights.
+  bool по_доступным_дням = false;
 };
 
 // Where time goes, when a benchmark asks.
@@ -69,6 +75,9 @@ struct Память_главного_цикла {
   std::vector<std::vector<int>> пары_часа;
   std::vector<std::vector<int>> столбцы_часа;
   std::vector<std::vector<int>> начала_строк_часа;
+  // With по_доступным_дням: for each pair, [d] = the days d..D it can use.
+  std::vector<std::vector<int>> доступных_дней_пары;
+  std::vector<int> пара_ячейки;  // the pair of each cell
   Вектор<int32, kМаксимум_классов> назначение{};
   Решатель_назначений решатель{kМаксимум_классов, kМаксимум_преподавателей};
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/main_record.h"
+#include "timetable/layout_check.h"
 #include "timetable/main_loop.h"
 #include "timetable/main_loop_preparation.h"
 
@@ -15,6 +16,7 @@ enum class Итог_достраивания {
   Готово,
   Неудача,                  // the iterations ran out: a partial week is stored
   Нехватка_преподавателей,  // the preparation ran out of teachers to deprive
+  Безнадёжная_раскладка,    // the laid-out days off admit no week: the loop did not run
   Остановлено,              // the stop flag was set (a partial week may be stored)
 };
 
@@ -24,16 +26,22 @@ struct Рабочая_память_достраивания {
   Подготовка_недели подготовка{};
   Память_главного_цикла память_цикла{};
   Результат_главного_цикла результат_цикла{};
+  Нехватка_раскладки нехватка_раскладки{};  // why the last layout was hopeless
 };
 
-// Writes Школьное_расписание and Расписание_предметов of the record. `порядок`
-// is the order of the teachers in the days-off network (empty = 1..T);
-// `предел_итераций` bounds the main loop (0 = the full limit); `без_выходных`
-// lays no days off.
+// How one attempt lays the days off and runs the main loop.
+struct Параметры_попытки {
+  std::vector<int> порядок;  // the teachers' order in the days-off network; empty = 1..T
+  int предел_итераций = 0;   // of the main loop; 0 = the full limit
+  Раскладка_выходных раскладка = Раскладка_выходных::Равномерная;
+  bool по_доступным_дням = false;  // the main loop's weighing (Входы_главного_цикла)
+  const Таблица_день_преподаватель* не_отпускать = nullptr;  // with the layout by free hours
+};
+
+// Writes Школьное_расписание and Расписание_предметов of the record.
 Итог_достраивания Процедуры_достраивания(тип_Главная_запись& запись,
                                          Управление_расчётом& управление,
                                          Рабочая_память_достраивания& память,
-                                         const std::vector<int>& порядок = {},
-                                         int предел_итераций = 0, bool без_выходных = false);
+                                         const Параметры_попытки& попытка = {});
 
 }  // namespace korvella

@@ -12,6 +12,14 @@
 
 namespace korvella {
 
+enum class Раскладка_выходных {
+  Равномерная,         // the even layout by maximum flow, repeated with teachers deprived
+  По_свободным_часам,  // days off where the classes can spare the teacher, laid out once
+  // Every teacher works every day (the first-lesson bans stay): the last resort
+  // of a calculation whose laid-out days off let no attempt succeed.
+  Без_выходных,
+};
+
 struct Входы_подготовки {
   int K = 0, T = 0, D = 0, L = 0;
   const Параллелепипед& параллелепипед;
@@ -20,9 +28,9 @@ struct Входы_подготовки {
   const Таблица_класс_час& запреты_классов;  // nonzero = no main lesson in that hour
   std::vector<int> порядок;  // order of the teachers in the flow network; empty = 1..T
   const std::atomic<bool>* стоп = nullptr;  // polled once a repetition
-  // Every teacher works every day (the first-lesson bans stay): the last resort
-  // of a calculation whose laid-out days off let no attempt succeed.
-  bool без_выходных = false;
+  Раскладка_выходных раскладка = Раскладка_выходных::Равномерная;
+  // With the layout by free hours: days on which a teacher is not to be off.
+  const Таблица_день_преподаватель* не_отпускать = nullptr;
 };
 
 // The first class, and its day, that the per-class daily test finds short; none
@@ -48,6 +56,8 @@ struct Подготовка_недели {
   // day: no layout can pass, so the preparation ends at once.
   bool не_хватает_при_любой_раскладке = false;
   bool остановлена = false;  // the stop flag was found set
+  // With the layout by free hours: planned days off each teacher has to work.
+  Вектор_преподавателей потеряно_выходных{};
 };
 
 // A pair gives a class at most one lesson a day, so a day of the class can be

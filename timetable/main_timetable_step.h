@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/step_model.h"
 #include "timetable/main_loop_completion.h"
@@ -20,10 +21,18 @@ class Модель_основного_расписания : public Модель
  public:
   static constexpr int kНомер = 29;
   static constexpr int kПредел_попыток = 66;
-  // After them one attempt, with the full allowance, in which no teacher has a day
-  // off: the laid-out days off know nothing of the hours the optional timetables
-  // take from the classes, and a week that exists may need a teacher on the day
-  // the layout gave off. The main loop draws nothing, so one such attempt is all.
+  // The first attempt lays the days off evenly, knowing nothing of the hours the
+  // optional timetables take from the classes; after it fails, each attempt lays
+  // them where the classes can spare the teachers, and the main loop weighs each
+  // pair by the days it can still use. After them one attempt, with the full
+  // allowance, in which no teacher has a day off; the main loop draws nothing,
+  // so one such attempt is all.
+  static Раскладка_выходных Раскладка_попытки(int попытка);
+  // From this attempt on, each failed layout by free hours moves the days off
+  // of the teacher the main loop missed most (and he works them when no day is
+  // left), and every other attempt lays the days off evenly again: the attempts
+  // before it try the layouts that keep every day off.
+  static constexpr int kПопытка_переноса = 11;
   // Calculations that may end in a shortage of teachers, per opening of the window.
   static constexpr int kПредел_нехватки = 214;
 
@@ -38,6 +47,8 @@ class Модель_основного_расписания : public Модель
   static std::string Текст_хода_расчёта();
   // The calculation ran out of teachers to deprive of a day off.
   bool Нехватка_преподавателей() const { return нехватка_; }
+  // After success: the teachers who work on a day their load gives them off.
+  const std::vector<int>& Работают_в_выходной() const { return работают_в_выходной_; }
 
   std::string Сводка_расчёта() const override;
 
@@ -52,6 +63,10 @@ class Модель_основного_расписания : public Модель
 
  private:
   void Итог_в_надписи(Итог итог);
+  void Запомнить_работающих_в_выходной();
+  void Не_отпускать_самого_нужного();
+  std::string Текст_работающих_в_выходной() const;
+  std::string Имена_работающих_в_выходной() const;
 
   std::string надпись_;
   std::string вторая_надпись_;
@@ -59,6 +74,11 @@ class Модель_основного_расписания : public Модель
   bool нехватка_ = false;
   Нехватка_класса класс_без_пар_{};  // with нехватка_: the class test's last refusal
   int расчётов_с_нехваткой_ = 0;
+  int безнадёжных_раскладок_ = 0;  // attempts ended before their main loop
+  Раскладка_выходных раскладка_ = Раскладка_выходных::Равномерная;  // of the accepted week
+  std::vector<int> работают_в_выходной_;
+  // Days on which a teacher is not to be off, learnt from the failed layouts.
+  std::unique_ptr<Таблица_день_преподаватель> не_отпускать_;
   Замер_главного_цикла* замер_ = nullptr;
   std::unique_ptr<Рабочая_память_достраивания> память_;
 };

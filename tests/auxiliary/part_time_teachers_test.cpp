@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "core/failure.h"
 #include "core/random.h"
@@ -96,6 +97,50 @@ TEST(Нерабочие_дни_совместителей, СтолькоРаб�
       if (D == 5) {
         EXPECT_EQ(дни(9, 6), 7);
       }
+    }
+  }
+}
+
+// Part-timer 1 works days 1 and 2 and gives class 1 two lessons; class 2 one.
+// A working day is drawn again only where a class of his could not get its
+// lessons, and then onto a day on which each of his classes has a free hour.
+TEST(Исправление_рабочих_дней_совместителей, ПерерисовываетТолькоНевозможныйДень) {
+  Снять_зерно снять;
+  constexpr int D = 5, L = 2, C = 2;
+  struct Случай {
+    const char* что;
+    std::vector<std::pair<int, int>> занято;  // (class, hour)
+    bool запрет_первого_урока;
+    std::set<int> рабочие;                     // afterwards
+  } случаи[] = {
+      {"both days have free hours", {{1, 3}}, false, {1, 2}},
+      // Class 1 has nothing free on day 2; day 3 is taken from class 2.
+      {"class 1 full on day 2", {{1, 3}, {1, 4}, {2, 5}, {2, 6}}, false, {1, 4, 5}},
+      // Only the first lesson of day 2 is free, and the part-timer may not teach it.
+      {"first lesson closed to him", {{1, 4}}, true, {1, 3, 4, 5}},
+      // Class 1 has nothing free after day 2: no day helps, the draw stays.
+      {"no day helps", {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}}, false, {1, 2}},
+  };
+  for (const auto& с : случаи) {
+    SCOPED_TRACE(с.что);
+    for (std::uint64_t зерно = 1; зерно <= 6; ++зерно) {
+      Установить_главное_зерно(зерно);
+      Таблица_РПН_совместителей_t таблица{};
+      таблица(1, 1) = 2;
+      таблица(2, 1) = 1;
+      Вектор_запретов_совместителей_t запреты{};
+      запреты(1) = с.запрет_первого_урока ? 1 : 0;
+      auto занято = std::make_unique<Таблица_класс_час>();
+      for (const auto& [c, h] : с.занято) (*занято)(c, h) = 1;
+      Таблица_нерабочих_дней_t дни{};
+      for (int d = 3; d <= D; ++d) дни(1, d) = kНерабочий_день;
+      Исправление_рабочих_дней_совместителей(1, C, D, L, таблица, запреты, *занято, дни);
+      std::set<int> рабочие;
+      for (int d = 1; d <= D; ++d)
+        if (дни(1, d) != kНерабочий_день) рабочие.insert(d);
+      EXPECT_EQ(рабочие.size(), 2u);
+      for (int d : рабочие) EXPECT_TRUE(с.рабочие.count(d)) << d;
+      EXPECT_TRUE(рабочие.count(1));
     }
   }
 }

@@ -47,14 +47,15 @@ TEST(Вся_задача, от_новой_задачи_до_проверенно
   }
 }
 
-// Every optional task: the days off laid out for this school leave no week, and
-// the attempt in which every teacher works every day finds one.
-TEST(Вся_задача, все_задачи_и_неделя_без_выходных) {
-  Папка_данных папка("без_выходных");
+// Every optional task: the even layout of this school's days off leaves no week
+// (its 66 attempts once ended in the attempt without days off); laid out where
+// the classes can spare the teachers, a week comes with every day off kept.
+TEST(Вся_задача, все_задачи_и_выходные_по_свободным_часам) {
+  Папка_данных папка("выходные");
   const auto новая = папка.Запустить(
       "new --seed 16 --classes 17 --mode 6x6 --tasks rooms,parttime,streams,groups");
   EXPECT_EQ(новая.код, 0) << новая.текст;
-  EXPECT_NE(новая.текст.find(", attempt 67, without days off"), std::string::npos) << новая.текст;
+  EXPECT_NE(новая.текст.find(", days off by free hours; continued"), std::string::npos) << новая.текст;
   const auto проверка = папка.Запустить("check");
   EXPECT_EQ(проверка.код, 0) << проверка.текст;
 }

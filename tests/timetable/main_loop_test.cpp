@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 #include "core/failure.h"
@@ -24,6 +25,7 @@ struct Прогон_цикла {
   std::atomic<int> счётчик{0};
   std::vector<std::string> сообщения;
   int предел = 0;
+  bool по_доступным_дням = false;
 
   explicit Прогон_цикла(std::unique_ptr<тип_Главная_запись> запись) : з(std::move(запись)) {
     п = тест::Параллелепипед_школы(*з);
@@ -39,7 +41,8 @@ struct Прогон_цикла {
             з->Таблица_запрещений_на_проведение_уроков,
             з->Вектор_нагрузки_преподавателей,
             *доступность,
-            предел};
+            предел,
+            по_доступным_дням};
   }
   bool Запустить() {
     Управление_расчётом у{&стоп, &счётчик,
@@ -100,6 +103,41 @@ TEST(Главный_цикл, недоступный_преподаватель_
       }
   }
   EXPECT_GE(удач, 6);
+}
+
+// Weighing by the usable days changes nothing where every pair can use every
+// day left; with a teacher off on a day it still yields only valid weeks, and
+// finds them at least as often as the weights that ignore the day off.
+TEST(Главный_цикл, веса_по_доступным_дням) {
+  for (unsigned зерно = 1; зерно <= 4; ++зерно) {
+    Прогон_цикла обычный(тест::Школа_из_недели(6, 6, 8, 16, 0, зерно));
+    Прогон_цикла по_дням(тест::Школа_из_недели(6, 6, 8, 16, 0, зерно));
+    по_дням.по_доступным_дням = true;
+    ASSERT_EQ(обычный.Запустить(), по_дням.Запустить()) << зерно;
+    EXPECT_EQ(обычный.результат.итераций, по_дням.результат.итераций) << зерно;
+    EXPECT_EQ(0, std::memcmp(&обычный.з->Школьное_расписание, &по_дням.з->Школьное_расписание,
+                             sizeof обычный.з->Школьное_расписание))
+        << зерно;
+  }
+  const int D = 5, L = 7, K = 6, T = 13;
+  std::vector<std::vector<int>> доступность(D * L + 1, std::vector<int>(T + 1, 1));
+  for (int h = 1; h <= D * L; ++h)
+    for (int t = 1; t <= 4; ++t)
+      if ((h - 1) / L == t) доступность[h][t] = 0;  // teacher t off on day t + 1
+  int удач[2] = {0, 0};
+  for (unsigned зерно = 1; зерно <= 12; ++зерно)
+    for (const bool по_дням : {false, true}) {
+      Прогон_цикла прогон(тест::Школа_из_недели(D, L, K, T, 0.2, зерно, доступность));
+      for (int h = 1; h <= D * L; ++h)
+        for (int t = 1; t <= T; ++t) (*прогон.доступность)(h, t) = доступность[h][t];
+      прогон.по_доступным_дням = по_дням;
+      прогон.предел = 10 * K;
+      if (!прогон.Запустить()) continue;
+      ++удач[по_дням];
+      прогон.Проверить_неделю();
+    }
+  EXPECT_GE(удач[1], удач[0]);
+  EXPECT_GT(удач[1], 0);
 }
 
 // Teacher 1 teaches 2 hours in each of two classes in a 3-hour week: no week exists.

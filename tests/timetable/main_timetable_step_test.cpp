@@ -127,8 +127,14 @@ TEST(Шаг_29, нехватка_преподавателей_кончается
   EXPECT_EQ(ш.модель.Надпись_на_форме(),
             "При таком количестве преподавателей решение задачи не существует. МкПисКП = 214");
   EXPECT_EQ(ш.модель.Вторая_надпись_на_форме(), "Попробуйте решить другую задачу.");
-  EXPECT_EQ(Счетчик_итераций.load(), 0);  // the main loop never ran
-  EXPECT_EQ(ш.модель.Сводка_расчёта(), "iterations 0, attempt 1, teacher shortage 214 time(s)");
+  // The main loop never ran: after the even layout's 214 runs the layouts by
+  // free hours leave some hour with fewer teachers than classes, and the even
+  // layouts between them (attempts 12, 14, ..., 66) and the last attempt,
+  // without days off, run short of teachers once more.
+  EXPECT_EQ(Счетчик_итераций.load(), 0);
+  EXPECT_EQ(ш.модель.Сводка_расчёта(),
+            "iterations 0, attempt 67, without days off, hopeless layouts 37, teacher shortage 243 "
+            "time(s)");
 }
 
 // A class that the per-class daily test finds short is named with its day, at
@@ -153,7 +159,8 @@ TEST(Шаг_29, нехватка_пар_класса_называет_класс
        true,
        "Классу 1А не хватает учителей в понедельник: у класса в этот день больше уроков, чем "
        "предметов, учителя которых в этот день работают, или есть урок, который некому вести.",
-       "iterations 0, attempt 1, teacher shortage 214 time(s), class 1 short on day 1"},
+       "iterations 0, attempt 67, without days off, hopeless layouts 37, teacher shortage 243 "
+       "time(s), class 1 short on day 1"},
   };
   for (auto& с : случаи) {
     SCOPED_TRACE(с.что);
@@ -184,8 +191,27 @@ TEST(Шаг_29, попытка_после_неудачной_раскладыв�
   ш.модель.Активировать();
   EXPECT_EQ(ш.модель.Рассчитать(), Модель_расчётного_шага::Итог::Готово) << ш.модель.Сводка_расчёта();
   EXPECT_GT(Номер_попытки.load(), 1);
+  EXPECT_NE(ш.модель.Сводка_расчёта().find(", days off by free hours"), std::string::npos)
+      << ш.модель.Сводка_расчёта();
   const auto итог = Проверка_основного_расписания(*ш.з);
   EXPECT_TRUE(итог.Верно()) << итог.нарушения.front();
+}
+
+// One class with one free hour a day and its only teacher, whose load plans two
+// days off: the class needs him every day, so he works on them, and the step
+// says so in its line and in the window.
+TEST(Шаг_29, учитель_в_свой_выходной_назван) {
+  std::vector<тест::Строка_плана> строки;
+  for (int s = 1; s <= 6; ++s) строки.push_back({1, s, 1, 1});
+  Шаг_29 ш(тест::Школа(6, 6, 1, 6, 1, строки));
+  for (int h = 1; h <= 36; ++h) ш.з->Таблица_запрещений_на_проведение_уроков(1, h) = (h - 1) % 6 != 0;
+  ш.модель.Активировать();
+  ASSERT_EQ(ш.модель.Рассчитать(), Модель_расчётного_шага::Итог::Готово) << ш.модель.Сводка_расчёта();
+  EXPECT_EQ(ш.модель.Работают_в_выходной(), std::vector<int>{1});
+  EXPECT_EQ(ш.модель.Надпись_на_форме(), "Готово ...");
+  EXPECT_EQ(ш.модель.Вторая_надпись_на_форме(), "В свой выходной день работают: Учитель 1.");
+  EXPECT_NE(ш.модель.Сводка_расчёта().find(", working a day off 1: Учитель 1"), std::string::npos)
+      << ш.модель.Сводка_расчёта();
 }
 
 TEST(Процедуры_достраивания, остановка_во_время_подготовки_не_теряется) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 #include "core/random.h"
@@ -60,6 +61,39 @@ TEST(Окно_шага_29, расчёт_до_готовности) {
   });
   EXPECT_TRUE(с.з->Готово_основное_расписание);
   EXPECT_FALSE(с.з->Флаг_продолжения);
+  Снять_главное_зерно();
+}
+
+// Six classes, each with one free hour a day and one teacher of six 1-hour
+// subjects: every teacher works on the two days off his load plans, and the
+// window names them all under "Готово ..." in full.
+TEST(Окно_шага_29, учителя_в_свой_выходной_названы) {
+  std::vector<тест::Строка_плана> строки;
+  for (int c = 1; c <= 6; ++c)
+    for (int s = 1; s <= 6; ++s) строки.push_back({c, s, 1, c});
+  Среда_окна с(тест::Школа(6, 6, 6, 6, 6, строки));
+  std::string ожидается = "В свой выходной день работают: ";
+  for (int c = 1; c <= 6; ++c) {
+    for (int h = 1; h <= 36; ++h) с.з->Таблица_запрещений_на_проведение_уроков(c, h) = (h - 1) % 6 != c - 1;
+    const std::string имя = "Константинопольская " + std::to_string(c) + "Н";
+    с.з->Список_преподавателей(c).ФИО = имя;
+    ожидается += имя + (c < 6 ? ", " : ".");
+  }
+  Установить_главное_зерно(5);
+  TФорма_расчета_без_разделений окно(с.среда);
+  Модально(окно, [&] {
+    окно.Нажать_рассчитать();
+    Ждать([&] { return !окно.Идёт_расчёт(); });
+    EXPECT_EQ(Текст(окно.Надпись_на_форме()), "Готово ...");
+    QLabel* вторая = окно.Вторая_надпись();
+    EXPECT_EQ(Текст(вторая), ожидается);
+    EXPECT_TRUE(вторая->isVisible());
+    Ждать([&] { return вторая->height() >= вторая->heightForWidth(вторая->width()); });
+    if (const char* папка = std::getenv("KORVELLA_SHOTS"))
+      окно.grab().save(QString(папка) + "/step29_days_off.png");
+    окно.Нажать_закончить();
+  });
+  EXPECT_TRUE(с.з->Готово_основное_расписание);
   Снять_главное_зерно();
 }
 

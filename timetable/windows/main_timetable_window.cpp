@@ -1,6 +1,7 @@
 #include "timetable/windows/main_timetable_window.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace korvella {
 namespace {
@@ -38,6 +39,12 @@ void TФорма_расчета_без_разделений::Показать_н
   const auto& м = Модель_расписания();
   Показать_надписи_с_отступом(м.Надпись_на_форме(), м.Вторая_надпись_на_форме(),
                               std::max(0, м.Левый_край_надписи() - kСамый_левый_край));
+  // The teachers named as working a day off may be many: their line wraps at the
+  // window's width, and the window takes the lines it needs.
+  Вторая_надпись()->setWordWrap(!м.Работают_в_выходной().empty());
+  const int не_хватает =
+      Вторая_надпись()->heightForWidth(Вторая_надпись()->width()) - Вторая_надпись()->height();
+  if (не_хватает > 0) resize(width(), height() + не_хватает);
 }
 
 }  // namespace korvella
