@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "shell/step_model.h"
+#include "timetable/gap_reduction.h"
 #include "timetable/main_loop_completion.h"
 
 namespace korvella {
@@ -41,6 +43,13 @@ class Модель_основного_расписания : public Модель
 
   std::string Сводка_расчёта() const override;
 
+  // A successful calculation goes on to reduce the teachers' gaps, in the same
+  // busy state, unless this is switched off ("Уменьшать окна преподавателей").
+  void Уменьшать_окна(bool уменьшать) { уменьшать_окна_ = уменьшать; }
+  bool Уменьшает_окна() const { return уменьшать_окна_; }
+  // The reduction of the last calculation, when it ran.
+  const std::optional<Итог_уменьшения_окон>& Уменьшение_окон() const { return уменьшение_окон_; }
+
   // Measures the time spent in the assignment routine (benchmarks).
   void Замерять(Замер_главного_цикла* замер) { замер_ = замер; }
 
@@ -60,6 +69,8 @@ class Модель_основного_расписания : public Модель
   Нехватка_класса класс_без_пар_{};  // with нехватка_: the class test's last refusal
   int расчётов_с_нехваткой_ = 0;
   Замер_главного_цикла* замер_ = nullptr;
+  bool уменьшать_окна_ = true;
+  std::optional<Итог_уменьшения_окон> уменьшение_окон_;
   std::unique_ptr<Рабочая_память_достраивания> память_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/dialogs.h"
 #include "core/main_record.h"
@@ -18,6 +19,9 @@ namespace korvella {
 
 // Teacher kinds, in the order of the sections.
 enum class Вид_преподавателя { Спецпомещений = 1, Совместитель = 2, Разделений = 3, Штатный = 4 };
+constexpr Вид_преподавателя kВиды_преподавателей[] = {
+    Вид_преподавателя::Спецпомещений, Вид_преподавателя::Совместитель,
+    Вид_преподавателя::Разделений, Вид_преподавателя::Штатный};
 
 // Teachers of a kind as the record counts them (within the list's limit), before
 // the done flags.
@@ -54,6 +58,12 @@ class Вкладка_расписание_преподавателей {
   // Действие_вывод_в_файл_эксель: announced, not provided yet.
   void Вывод_в_файл_эксель(Диалоги& диалоги) const;
 
+  // The gaps after the last build: a teacher's weekly gaps under his name
+  // ("Окон за неделю: 3"), empty for any other cell; the school's total for the
+  // status line, empty while no teacher's timetable is shown.
+  std::string Подсказка(int столбец, int строка) const;
+  const std::string& Строка_состояния() const { return строка_состояния_; }
+
   Подробности_ячейки& Подробности() { return подробности_; }
   void Показать_подробности(Диалоги& диалоги) const { подробности_.Показать(таблица_, диалоги); }
 
@@ -67,6 +77,8 @@ class Вкладка_расписание_преподавателей {
   void Записать(Вид_преподавателя вид, int n, int час, std::string текст,
                 const тип_Главная_запись& з, Диалоги& диалоги);
 
+  void Окна_преподавателей(const тип_Главная_запись& з);
+
   Строковая_таблица таблица_;
   Матрица_раскраски& раскраска_;
   Подробности_ячейки подробности_;
@@ -74,6 +86,8 @@ class Вкладка_расписание_преподавателей {
   std::array<int, 4> размер_{};
   bool уведомление_видно_ = false;
   std::string текст_уведомления_;
+  std::vector<int> окна_строки_;  // by row: the gaps of the teacher named there, −1 for none
+  std::string строка_состояния_;
   bool действия_спецпреподавателей_ = false;
   bool вывод_в_файл_ = false;
 };

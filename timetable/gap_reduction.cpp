@@ -1,0 +1,273 @@
+#include "timetable/gap_reduction.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "core/failure.h"
+
+namespace korvella {
+namespace {
+
+// The teacher's last lesson of the day (0 for a day without lessons).
+int Конец_дня(unsigned уроки) { return уроки == 0 ? 0 : 32 - std::countl_zero(уроки); }
+
+// SplitMix64: small, fast and the same everywhere.
+struct Генератор {
+  std::uint64_t состояние;
+
+  std::uint64_t Следующее() {
+    std::uint64_t z = (состояние += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // Uniform in 0..n−1.
+  int Число(int n) { return static_cast<int>(((Следующее() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
+  double Доля() { return static_cast<double>(Следующее() >> 11) * 0x1.0p-53; }
+};
+
+std::uint64_t Отпечаток(const Готовая_неделя& н) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (int c = 1; c <= н.Классов(); ++c)
+    for (int час = 1; час <= н.Часов(); ++час) {
+      h = (h ^ static_cast<std::uint64_t>(н.Преподаватель(c, час))) * 0x100000001B3ull;
+      h = (h ^ static_cast<std::uint64_t>(н.Предмет(c, час))) * 0x100000001B3ull;
+    }
+  return h;
+}
+
+// A teacher's new gaps and day ends after a move.
+struct Изменение_преподавателя {
+  int преподаватель;
+  int окон;  // of his week after the move
+};
+
+struct Изменение {
+  int окон = 0;        // change of the total
+  int концы = 0;       // change of the day ends
+  int преподавателей = 0;
+  std::array<Изменение_преподавателя, 2 * kМаксимум_классов> кто{};
+};
+
+class Поиск {
+ public:
+  Поиск(Готовая_неделя& неделя, const Параметры_уменьшения_окон& п)
+      : н_(неделя), п_(п), генератор_{Отпечаток(неделя) ^ п.зерно} {
+    for (int t = 1; t <= н_.Преподавателей(); ++t) {
+      окна_[t] = н_.Окна_за_неделю(t);
+      ++с_окнами_[окна_[t]];
+      всего_ += окна_[t];
+      for (int d = 1; d <= н_.Дней(); ++d) концы_ += Конец_дня(н_.Уроки_дня(t, d));
+    }
+  }
+
+  Оценка_окон Оценка() const {
+    int худший = 0;
+    for (int g = kНаибольшее_окон; g > 0; --g)
+      if (с_окнами_[g] > 0) {
+        худший = g;
+        break;
+      }
+    return {всего_, худший, концы_};
+  }
+
+  Итог_уменьшения_окон Выполнить();
+
+ private:
+  static constexpr int kНаибольшее_окон = kМаксимум_часов;
+
+  // The energy of the annealing: the total first, and gaps piled on one teacher
+  // cost more than the same gaps spread.
+  static double Штраф(int окон) { return окон > 1 ? 0.5 * (окон - 1) * (окон - 1) : 0.0; }
+
+  bool Предложить(Ход_недели& ход);
+  void Изменение_хода(const Ход_недели& ход, Изменение& и) const;
+  double Энергия(const Изменение& и) const;
+  void Принять(const Ход_недели& ход, const Изменение& и);
+  void Обновить_окна_дней();
+
+  Готовая_неделя& н_;
+  const Параметры_уменьшения_окон& п_;
+  Генератор генератор_;
+  std::array<int, kМаксимум_преподавателей + 1> окна_{};
+  std::array<int, kНаибольшее_окон + 1> с_окнами_{};
+  int всего_ = 0;
+  int концы_ = 0;
+  // Teacher–day pairs with a gap, rebuilt after a move when needed.
+  std::vector<std::pair<int, int>> дни_с_окнами_;
+  bool дни_устарели_ = true;
+};
+
+void Поиск::Обновить_окна_дней() {
+  дни_с_окнами_.clear();
+  for (int t = 1; t <= н_.Преподавателей(); ++t)
+    if (окна_[t] > 0)
+      for (int d = 1; d <= н_.Дней(); ++d)
+        if (н_.Окна(t, d) > 0) дни_с_окнами_.emplace_back(t, d);
+  дни_устарели_ = false;
+}
+
+// A move worth a look: a lesson of a teacher with a gap into that gap, or a swap
+// of two random hours of a random class. False when the draw gave nothing to try.
+bool Поиск::Предложить(Ход_недели& ход) {
+  const int L = н_.Уроков_в_день();
+  if (дни_устарели_) Обновить_окна_дней();
+  if (!дни_с_окнами_.empty() && генератор_.Число(2) == 0) {
+    const auto [t, d] = дни_с_окнами_[генератор_.Число(static_cast<int>(дни_с_окнами_.size()))];
+    const unsigned уроки = н_.Уроки_дня(t, d);
+    const int первый = std::countr_zero(уроки) + 1, последний = Конец_дня(уроки);
+    // A free lesson between the first and the last one.
+    int окно = 0;
+    for (int k = генератор_.Число(последний - первый - 1) + первый + 1;; k = k == последний - 1 ? первый + 1 : k + 1)
+      if (!(уроки >> (k - 1) & 1u)) {
+        окно = k;
+        break;
+      }
+    // Any lesson of his week goes there.
+    const int час = генератор_.Число(н_.Часов()) + 1;
+    for (int i = 0; i < н_.Часов(); ++i) {
+      const int h = (час - 1 + i) % н_.Часов() + 1;
+      if (const int c = н_.Класс_преподавателя(t, h)) {
+        ход = н_.Цепь_Кемпе(c, h, (d - 1) * L + окно);
+        return true;
+      }
+    }
+    return false;
+  }
+  const int c = генератор_.Число(н_.Классов()) + 1;
+  const int h1 = генератор_.Число(н_.Часов()) + 1;
+  const int h2 = генератор_.Число(н_.Часов()) + 1;
+  if (h1 == h2 || н_.Закреплён(c, h1) || н_.Закреплён(c, h2)) return false;
+  ход = н_.Цепь_Кемпе(c, h1, h2);
+  return true;
+}
+
+void Поиск::Изменение_хода(const Ход_недели& ход, Изменение& и) const {
+  и = {};
+  const int h1 = ход.час_1, h2 = ход.час_2;
+  const int d1 = н_.День(h1), d2 = н_.День(h2);
+  const unsigned b1 = 1u << (н_.Урок(h1) - 1), b2 = 1u << (н_.Урок(h2) - 1);
+  for (const int c : ход.Классы())
+    for (const bool прямой : {true, false}) {
+      const int t = н_.Преподаватель(c, прямой ? h1 : h2);
+      if (t == 0) continue;
+      const int встречный = н_.Класс_преподавателя(t, прямой ? h2 : h1);
+      if (встречный != 0 && ход.Содержит(встречный)) continue;  // he keeps both hours
+      const int дф = прямой ? d1 : d2, дк = прямой ? d2 : d1;
+      const unsigned бф = прямой ? b1 : b2, бк = прямой ? b2 : b1;
+      const unsigned было_ф = н_.Уроки_дня(t, дф), было_к = н_.Уроки_дня(t, дк);
+      int окон = окна_[t], концы = 0;
+      if (дф == дк) {
+        const unsigned стало = (было_ф & ~бф) | бк;
+        окон += Окна_дня(стало) - Окна_дня(было_ф);
+        концы += Конец_дня(стало) - Конец_дня(было_ф);
+      } else {
+        const unsigned стало_ф = было_ф & ~бф, стало_к = было_к | бк;
+        окон += Окна_дня(стало_ф) + Окна_дня(стало_к) - Окна_дня(было_ф) - Окна_дня(было_к);
+        концы += Конец_дня(стало_ф) + Конец_дня(стало_к) - Конец_дня(было_ф) - Конец_дня(было_к);
+      }
+      и.окон += окон - окна_[t];
+      и.концы += концы;
+      и.кто[и.преподавателей++] = {t, окон};
+    }
+}
+
+double Поиск::Энергия(const Изменение& и) const {
+  double e = и.окон;
+  for (int i = 0; i < и.преподавателей; ++i)
+    e += Штраф(и.кто[i].окон) - Штраф(окна_[и.кто[i].преподаватель]);
+  return e + 0.001 * и.концы;
+}
+
+void Поиск::Принять(const Ход_недели& ход, const Изменение& и) {
+  н_.Применить(ход);
+  for (int i = 0; i < и.преподавателей; ++i) {
+    const auto [t, окон] = и.кто[i];
+    --с_окнами_[окна_[t]];
+    ++с_окнами_[окон];
+    окна_[t] = окон;
+  }
+  всего_ += и.окон;
+  концы_ += и.концы;
+  дни_устарели_ = true;
+  if (п_.после_хода) п_.после_хода(н_, ход);
+}
+
+Итог_уменьшения_окон Поиск::Выполнить() {
+  using Часы = std::chrono::steady_clock;
+  const auto начало = Часы::now();
+  Итог_уменьшения_окон итог;
+  итог.до = итог.после = Оценка();
+  auto лучшая = std::make_unique<Готовая_неделя>(н_);
+  // The temperature falls geometrically over the budget: early on a move that adds
+  // a gap is often taken, at the end almost never.
+  constexpr double kНачальная = 0.6, kКонечная = 0.03;
+  const double шаг = std::pow(kКонечная / kНачальная, 1.0 / std::max<std::int64_t>(1, п_.ходов));
+  double температура = kНачальная;
+  Ход_недели ход;
+  Изменение изменение;
+  for (; итог.ходов < п_.ходов && итог.после.окон > 0; ++итог.ходов, температура *= шаг) {
+    if (итог.ходов % 1024 == 0) {
+      if (п_.стоп && *п_.стоп) break;
+      if (п_.секунд > 0 && std::chrono::duration<double>(Часы::now() - начало).count() > п_.секунд) {
+        итог.по_времени = true;
+        break;
+      }
+    }
+    if (!Предложить(ход) || н_.Проверить(ход)) continue;
+    Изменение_хода(ход, изменение);
+    const double e = Энергия(изменение);
+    if (e > 0 && генератор_.Доля() >= std::exp(-e / температура)) continue;
+    Принять(ход, изменение);
+    ++итог.применено;
+    if (всего_ <= итог.после.окон) {
+      const Оценка_окон оценка = Оценка();
+      if (оценка < итог.после) {
+        итог.после = оценка;
+        *лучшая = н_;
+      }
+    }
+  }
+  н_ = *лучшая;
+  итог.секунд = std::chrono::duration<double>(Часы::now() - начало).count();
+  return итог;
+}
+
+}  // namespace
+
+Оценка_окон Оценка_недели(const Готовая_неделя& н) {
+  Оценка_окон о;
+  for (int t = 1; t <= н.Преподавателей(); ++t) {
+    const int окон = н.Окна_за_неделю(t);
+    о.окон += окон;
+    о.худший = std::max(о.худший, окон);
+    for (int d = 1; d <= н.Дней(); ++d) о.концы_дней += Конец_дня(н.Уроки_дня(t, d));
+  }
+  return о;
+}
+
+Итог_уменьшения_окон Уменьшение_окон_преподавателей(тип_Главная_запись& запись,
+                                                    const Параметры_уменьшения_окон& п) {
+  return Под_охраной("Уменьшение_окон_преподавателей", [&] {
+    auto неделя = std::make_unique<Готовая_неделя>(запись);
+    Поиск поиск(*неделя, п);
+    const Итог_уменьшения_окон итог = поиск.Выполнить();
+    if (итог.после < итог.до) неделя->Записать(запись);
+    return итог;
+  });
+}
+
+std::string Сводка_уменьшения_окон(const Итог_уменьшения_окон& и) {
+  char текст[160];
+  std::snprintf(текст, sizeof текст, "gaps %d -> %d (worst teacher %d -> %d) in %.3f s, %lld moves%s",
+                и.до.окон, и.после.окон, и.до.худший, и.после.худший, и.секунд,
+                static_cast<long long>(и.ходов), и.по_времени ? ", time cap reached" : "");
+  return текст;
+}
+
+}  // namespace korvella
