@@ -152,9 +152,10 @@ std::string Справка() {
   т +=
       "\n"
       "DIR is the working folder; the files lie in DIR/ZRB_Lab/ZRB_Korvella_025.\n"
-      "Commands that only look at the data (check, diagnose, show, export, log list)\n"
-      "never write, create or delete the data files. A question whose \"Да\" would\n"
-      "delete, replace or overwrite data is answered \"Нет\" unless --yes is given.\n"
+      "Commands that only look at the data (check, diagnose, stats, show, export,\n"
+      "log list) never write, create or delete the data files. A question whose\n"
+      "\"Да\" would delete, replace or overwrite data is answered \"Нет\" unless --yes\n"
+      "is given.\n"
       "exit codes: 0 finished, 1 a calculation failed, the chain stopped, a check or\n"
       "            the diagnosis failed or a question was answered \"Нет\", 2 usage,\n"
       "            3 internal failure\n";
