@@ -112,36 +112,52 @@ void Поиск::Обновить_окна_дней() {
   дни_устарели_ = false;
 }
 
-// A move worth a look: a lesson of a teacher with a gap into that gap, or a swap
-// of two random hours of a random class. False when the draw gave nothing to try.
+// A move worth a look. Half the time one that may close a gap of a teacher: the
+// first or the last lesson of his day into the gap, any of his lessons into it,
+// or the first or the last one to another day, next to his lessons there. Else a
+// swap of two hours of a random class, half the time on the same day, where no
+// subject can come twice. False when the draw gave nothing to try.
 bool Поиск::Предложить(Ход_недели& ход) {
-  const int L = н_.Уроков_в_день();
+  const int L = н_.Уроков_в_день(), часов = н_.Часов();
   if (дни_устарели_) Обновить_окна_дней();
   if (!дни_с_окнами_.empty() && генератор_.Число(2) == 0) {
     const auto [t, d] = дни_с_окнами_[генератор_.Число(static_cast<int>(дни_с_окнами_.size()))];
     const unsigned уроки = н_.Уроки_дня(t, d);
     const int первый = std::countr_zero(уроки) + 1, последний = Конец_дня(уроки);
-    // A free lesson between the first and the last one.
-    int окно = 0;
-    for (int k = генератор_.Число(последний - первый - 1) + первый + 1;; k = k == последний - 1 ? первый + 1 : k + 1)
-      if (!(уроки >> (k - 1) & 1u)) {
-        окно = k;
-        break;
+    const int крайний = (d - 1) * L + (генератор_.Число(2) ? первый : последний);
+    int окно = генератор_.Число(последний - первый - 1) + первый + 1;
+    while (уроки >> (окно - 1) & 1u) окно = окно == последний - 1 ? первый + 1 : окно + 1;
+    const int час_окна = (d - 1) * L + окно;
+    switch (генератор_.Число(3)) {
+      case 0:
+        ход = н_.Цепь_Кемпе(н_.Класс_преподавателя(t, крайний), крайний, час_окна);
+        return true;
+      case 1: {
+        const int начало = генератор_.Число(часов);
+        for (int i = 0; i < часов; ++i) {
+          const int h = (начало + i) % часов + 1;
+          if (const int c = н_.Класс_преподавателя(t, h)) {
+            ход = н_.Цепь_Кемпе(c, h, час_окна);
+            return true;
+          }
+        }
+        return false;
       }
-    // Any lesson of his week goes there.
-    const int час = генератор_.Число(н_.Часов()) + 1;
-    for (int i = 0; i < н_.Часов(); ++i) {
-      const int h = (час - 1 + i) % н_.Часов() + 1;
-      if (const int c = н_.Класс_преподавателя(t, h)) {
-        ход = н_.Цепь_Кемпе(c, h, (d - 1) * L + окно);
+      default: {
+        const int другой = (d + генератор_.Число(н_.Дней() - 1)) % н_.Дней() + 1;
+        const unsigned там = н_.Уроки_дня(t, другой);
+        if (другой == d || там == 0) return false;
+        const int урок = генератор_.Число(2) ? std::countr_zero(там) : Конец_дня(там) + 1;
+        if (урок < 1 || урок > L) return false;
+        ход = н_.Цепь_Кемпе(н_.Класс_преподавателя(t, крайний), крайний, (другой - 1) * L + урок);
         return true;
       }
     }
-    return false;
   }
   const int c = генератор_.Число(н_.Классов()) + 1;
-  const int h1 = генератор_.Число(н_.Часов()) + 1;
-  const int h2 = генератор_.Число(н_.Часов()) + 1;
+  const int h1 = генератор_.Число(часов) + 1;
+  const int h2 = генератор_.Число(2) ? (н_.День(h1) - 1) * L + генератор_.Число(L) + 1
+                                     : генератор_.Число(часов) + 1;
   if (h1 == h2 || н_.Закреплён(c, h1) || н_.Закреплён(c, h2)) return false;
   ход = н_.Цепь_Кемпе(c, h1, h2);
   return true;
@@ -204,14 +220,18 @@ void Поиск::Принять(const Ход_недели& ход, const Изм�
   Итог_уменьшения_окон итог;
   итог.до = итог.после = Оценка();
   auto лучшая = std::make_unique<Готовая_неделя>(н_);
-  // The temperature falls geometrically over the budget: early on a move that adds
-  // a gap is often taken, at the end almost never.
-  constexpr double kНачальная = 0.6, kКонечная = 0.03;
-  const double шаг = std::pow(kКонечная / kНачальная, 1.0 / std::max<std::int64_t>(1, п_.ходов));
+  // The budget is cut into cycles; in each the temperature falls geometrically
+  // from a move that adds a gap being taken now and then to almost never. A new
+  // cycle shakes the week the last one left up again.
+  constexpr double kНачальная = 0.4, kКонечная = 0.05;
+  constexpr int kЦиклов = 20;
+  const std::int64_t длина_цикла = std::max<std::int64_t>(1, п_.ходов / kЦиклов);
+  const double шаг = std::pow(kКонечная / kНачальная, 1.0 / длина_цикла);
   double температура = kНачальная;
   Ход_недели ход;
   Изменение изменение;
   for (; итог.ходов < п_.ходов && итог.после.окон > 0; ++итог.ходов, температура *= шаг) {
+    if (итог.ходов % длина_цикла == 0) температура = kНачальная;
     if (итог.ходов % 1024 == 0) {
       if (п_.стоп && *п_.стоп) break;
       if (п_.секунд > 0 && std::chrono::duration<double>(Часы::now() - начало).count() > п_.секунд) {

@@ -48,7 +48,7 @@ struct Оценка_окон {
 Оценка_окон Оценка_недели(const Готовая_неделя& неделя);
 
 struct Параметры_уменьшения_окон {
-  std::int64_t ходов = 400'000;  // moves tried at most
+  std::int64_t ходов = 5'000'000;  // moves tried at most
   double секунд = 1.0;           // a cap of the wall time; 0 = none
   std::uint64_t зерно = 0;       // mixed with the week's own
   // Set from outside: the search ends with the best week found so far.
