@@ -107,13 +107,8 @@ int main(int argc, char** argv) {
   bench::Параметры_перебора перебор;
   перебор.последнее = 500;
   перебор.задачи = "rooms,parttime,streams,groups";
-  std::string запреты = "0 112";
-  const auto Запреты = [&](const std::string& ключ, const std::string& значение) {
-    if (ключ != "-b") return false;
-    запреты = значение;
-    return true;
-  };
-  if (!bench::Разобрать_параметры(argc, argv, перебор, Запреты)) return 2;
+  перебор.запреты = "0 112";
+  if (!bench::Разобрать_параметры(argc, argv, перебор)) return 2;
   const int первое = перебор.первое, последнее = перебор.последнее;
   const std::string &классы = перебор.классы, &режимы = перебор.режимы, &задачи = перебор.задачи;
   // The chain's own lines (typed input notes) go nowhere; the tables go to stdout.
@@ -123,7 +118,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::vector<std::string>> причины;  // cause → "C mode bans seed"
   std::fprintf(таблица, "%-4s %-4s %5s %5s %8s %5s %8s | %21s | %13s\n", "C", "mode", "bans",
                "runs", "whole%", "fail", "no-off", "whole ms: med / worst", "diag ok/fail");
-  for (const auto& б : bench::Слова(запреты))
+  for (const auto& б : bench::Слова(перебор.запреты))
     for (const auto& с : bench::Слова(классы))
       for (const auto& режим : bench::Слова(режимы)) {
         auto п = bench::Параметры_новой_задачи(std::atoi(с.c_str()), режим.c_str(), задачи.c_str());

@@ -9,18 +9,22 @@
 // teachers' days.
 //
 // Method: simulated annealing over Kempe-chain moves. Half the moves are drawn
-// where they can help: a lesson of a teacher who has a gap is moved into that
-// gap; the other half swap two random hours of a random class. A move's effect is
-// counted from the bit masks of the few teachers it touches; a legal move that
-// does not make the week worse is taken, a worse one with the probability the
-// falling temperature gives. The best week met is kept and written back; the
-// search ends when no teacher has a gap. It is deterministic: its random numbers
-// are seeded from the week and the given seed, and it is counted in moves, so the
-// same week gives the same result on any machine; the time limit is only a cap.
+// where they can help a teacher with a gap (the first or the last lesson of his
+// day into the gap, any of his lessons into it, an end lesson to another day
+// beside his lessons there), the other half swap two random hours of a random
+// class, half of them on the same day. A move's effect is counted from the bit
+// masks of the few teachers it touches; the energy is the total gaps plus a
+// charge for gaps piled on one teacher; a legal move that does not raise it is
+// taken, one that does with the probability the temperature gives. The budget is
+// cut into 20 cycles, in each of which the temperature falls from 0.4 to 0.05.
+// The best week met is kept and written back; the search ends when no teacher
+// has a gap. It is deterministic: its random numbers are seeded from the week and
+// the given seed, and it is counted in moves, so the same week gives the same
+// result on any machine; the time limit is only a cap.
 //
-// Cost: a move costs O(classes in its chain), about 0.1 µs to 1 µs; the default
-// budget is a few hundred thousand moves at most, and weeks without gaps end long
-// before it.
+// Cost: a move costs O(classes in its chain), about 0.1 µs on average since most
+// are refused at the first rule; 5 million moves, the default, take about 0.6 s at
+// 28 classes (bench/gaps_sweep), and most weeks without gaps end long before.
 //
 // Example:
 //   Параметры_уменьшения_окон п;  // default budget and 1 s cap
@@ -45,7 +49,6 @@ struct Оценка_окон {
   int концы_дней = 0;     // the teachers' last lessons' numbers, over their working days
   auto operator<=>(const Оценка_окон&) const = default;
 };
-Оценка_окон Оценка_недели(const Готовая_неделя& неделя);
 
 struct Параметры_уменьшения_окон {
   std::int64_t ходов = 5'000'000;  // moves tried at most
