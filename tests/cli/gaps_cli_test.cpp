@@ -7,8 +7,10 @@
 #include <regex>
 #include <string>
 
+#include "cli/check_command.h"
 #include "core/main_record.h"
 #include "tests/support/cli_process.h"
+#include "timetable/gap_reduction.h"
 #include "timetable/timetable_check.h"
 #include "views/teacher_gaps.h"
 
@@ -115,6 +117,42 @@ TEST(Окна_в_задаче, improve_спрашивает_перед_сбро�
   EXPECT_FALSE(з->Список_кабинетов_сохранен);
   const auto проверка = папка.Запустить("check");
   EXPECT_EQ(проверка.код, 0) << проверка.текст;
+}
+
+// Whole tasks with the optional timetables and first-lesson bans, made by the
+// program without the reduction: every move the reduction carries out leaves a
+// main timetable the check accepts, and the reduced week passes every check the
+// program knows, the optional timetables' included.
+TEST(Окна_в_задаче, каждый_ход_на_целых_задачах_держит_проверку) {
+  for (const char* задача :
+       {"--classes 20 --mode 6x6 --tasks rooms,parttime,streams,groups --seed 4",
+        "--classes 28 --mode 5x7 --tasks parttime,streams,groups --first-lesson-bans 112 --seed 9",
+        "--classes 10 --mode 5x7 --first-lesson-bans 112 --seed 2"}) {
+    SCOPED_TRACE(задача);
+    Папка_данных папка("ходы");
+    const auto новая = папка.Запустить(std::string("new --no-improve ") + задача);
+    ASSERT_EQ(новая.код, 0) << новая.текст;
+    auto з = папка.Прочитать();
+    auto после_хода = std::make_unique<тип_Главная_запись>(*з);
+    Параметры_уменьшения_окон п;
+    п.ходов = 150'000;
+    п.секунд = 0;
+    int ходов = 0;
+    п.после_хода = [&](const Готовая_неделя& неделя, const Ход_недели&) {
+      ++ходов;
+      неделя.Записать(*после_хода);
+      const auto итог = Проверка_основного_расписания(*после_хода);
+      ASSERT_TRUE(итог.Верно()) << итог.нарушения.front();
+    };
+    const auto итог = Уменьшение_окон_преподавателей(*з, п);
+    EXPECT_GT(ходов, 1000);
+    EXPECT_LT(итог.после, итог.до);
+    for (const auto& т : cli::Проверяемые_расписания()) {
+      if (!т.построено(*з)) continue;
+      const auto проверка = т.проверить(*з);
+      EXPECT_TRUE(проверка.Верно()) << т.название << ": " << проверка.нарушения.front();
+    }
+  }
 }
 
 }  // namespace
