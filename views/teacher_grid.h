@@ -19,9 +19,6 @@ namespace korvella {
 
 // Teacher kinds, in the order of the sections.
 enum class Вид_преподавателя { Спецпомещений = 1, Совместитель = 2, Разделений = 3, Штатный = 4 };
-constexpr Вид_преподавателя kВиды_преподавателей[] = {
-    Вид_преподавателя::Спецпомещений, Вид_преподавателя::Совместитель,
-    Вид_преподавателя::Разделений, Вид_преподавателя::Штатный};
 
 // Teachers of a kind as the record counts them (within the list's limit), before
 // the done flags.
