@@ -2,6 +2,12 @@
 // teachers' gaps run again, a lesson moved by hand. The rooms and the
 // substitutions were planned on the old week, so they start afresh, as after a
 // return to a step; the substitution log keeps what was confirmed on past days.
+//
+// Example:
+//   if (!Согласие_на_изменение_недели(среда)) return;
+//   неделя.Применить(ход);
+//   неделя.Записать(среда.запись);
+//   После_изменения_недели(среда);
 #pragma once
 
 #include "shell/environment.h"

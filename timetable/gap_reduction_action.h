@@ -1,7 +1,14 @@
 // "Уменьшить окна преподавателей": the reduction of the teachers' gaps run again on
 // a finished week, as the main window's action and `korvella-cli improve` run it.
 // The rooms and the substitutions rest on the week, so when they exist the user
-// is asked first and they start afresh once the week has changed.
+// is asked first and they start afresh once the week has changed. The work is the
+// reduction of timetable/gap_reduction.h (about a second at most).
+//
+// Example:
+//   Действие_уменьшения_окон действие(среда);
+//   if (!действие.Начать()) return;
+//   const Итог_уменьшения_окон итог = действие.Выполнить();  // off the interface thread
+//   действие.Закончить(итог);
 #pragma once
 
 #include <string>

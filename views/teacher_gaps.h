@@ -2,6 +2,15 @@
 // every teacher whose timetable is done, the free hours between his first and
 // last lesson of each day, counting every lesson he gives (staff teachers in the
 // main timetable, the others in their own timetables).
+//
+// Method: one pass over each kind's class × hour table marks each teacher's
+// lessons of a day in a bit mask; a day's gaps are its span less its lessons
+// (Окна_дня). Cost: O(classes · hours) a kind.
+//
+// Example:
+//   const Окна_школы о = Окна_школы_по_записи(запись);
+//   std::printf("%d gaps, worst teacher %d\n", о.штатных.окон, о.штатных.худший);
+//   const int у_первого = о.по_видам[3].empty() ? 0 : о.по_видам[3][0];  // staff teacher 1
 #pragma once
 
 #include <array>
