@@ -23,7 +23,7 @@
 // result on any machine; the time limit is only a cap.
 //
 // Cost: a move costs O(classes in its chain), about 0.1 µs on average since most
-// are refused at the first rule; 5 million moves, the default, take about 0.6 s at
+// are refused at the first rule; 4 million moves, the default, take about 0.5 s at
 // 28 classes (bench/gaps_sweep), and most weeks without gaps end long before.
 //
 // Example:
@@ -51,7 +51,7 @@ struct Оценка_окон {
 };
 
 struct Параметры_уменьшения_окон {
-  std::int64_t ходов = 5'000'000;  // moves tried at most
+  std::int64_t ходов = 4'000'000;  // moves tried at most
   double секунд = 1.0;           // a cap of the wall time; 0 = none
   std::uint64_t зерно = 0;       // mixed with the week's own
   // Set from outside: the search ends with the best week found so far.

@@ -6,11 +6,23 @@
 
 namespace korvella {
 
+namespace {
+
+// Bits set in a day's mask, from a table: without a popcount instruction in the
+// target, std::popcount is a library call, and this one is in the searches' inner loop.
+constexpr auto kУроков_в_маске = [] {
+  std::array<std::uint8_t, 256> т{};
+  for (unsigned m = 1; m < 256; ++m) т[m] = static_cast<std::uint8_t>(т[m >> 1] + (m & 1u));
+  return т;
+}();
+
+}  // namespace
+
 int Окна_дня(unsigned уроки) {
   if (уроки == 0) return 0;
   const int первый = std::countr_zero(уроки);
   const int последний = 31 - std::countl_zero(уроки);
-  return последний - первый + 1 - std::popcount(уроки);
+  return последний - первый + 1 - kУроков_в_маске[уроки & 0xFFu];
 }
 
 void Ход_недели::Добавить(int класс) {
@@ -149,7 +161,8 @@ std::optional<Нарушение_хода> Готовая_неделя::Пров
   });
   Пройти([&](const Перенос& п) {
     const int t = Преподаватель(п.класс, п.откуда);
-    if (Меняет_день(ход, t, п) && std::popcount(Уроки_дня(t, День(п.откуда))) == 1)
+    const unsigned уроки = Уроки_дня(t, День(п.откуда));
+    if (Меняет_день(ход, t, п) && (уроки & (уроки - 1)) == 0)  // his only lesson that day
       Нарушено(Правило_недели::Опустевший_день, п)->другой_час = п.откуда;
   });
   Пройти([&](const Перенос& п) {
