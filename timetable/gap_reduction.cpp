@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -12,6 +12,18 @@
 
 namespace korvella {
 namespace {
+
+// Processor time of this thread: a machine busy with other work slows the search
+// down, but does not make it stop earlier, so its result stays the same.
+double Секунды_процессора() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+  timespec т{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &т);
+  return т.tv_sec + т.tv_nsec * 1e-9;
+#else
+  return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+#endif
+}
 
 // The teacher's last lesson of the day (0 for a day without lessons).
 int Конец_дня(unsigned уроки) { return уроки == 0 ? 0 : 32 - std::countl_zero(уроки); }
@@ -219,8 +231,7 @@ void Поиск::Принять(const Ход_недели& ход, const Изм�
 }
 
 Итог_уменьшения_окон Поиск::Выполнить() {
-  using Часы = std::chrono::steady_clock;
-  const auto начало = Часы::now();
+  const double начало = Секунды_процессора();
   Итог_уменьшения_окон итог;
   итог.до = итог.после = Оценка();
   auto лучшая = std::make_unique<Готовая_неделя>(н_);
@@ -238,7 +249,7 @@ void Поиск::Принять(const Ход_недели& ход, const Изм�
     if (итог.ходов % длина_цикла == 0) температура = kНачальная;
     if (итог.ходов % 1024 == 0) {
       if (п_.стоп && *п_.стоп) break;
-      if (п_.секунд > 0 && std::chrono::duration<double>(Часы::now() - начало).count() > п_.секунд) {
+      if (п_.секунд > 0 && Секунды_процессора() - начало > п_.секунд) {
         итог.по_времени = true;
         break;
       }
@@ -258,7 +269,7 @@ void Поиск::Принять(const Ход_недели& ход, const Изм�
     }
   }
   н_ = *лучшая;
-  итог.секунд = std::chrono::duration<double>(Часы::now() - начало).count();
+  итог.секунд = Секунды_процессора() - начало;
   return итог;
 }
 

@@ -20,7 +20,8 @@
 // The best week met is kept and written back; the search ends when no teacher
 // has a gap. It is deterministic: its random numbers are seeded from the week and
 // the given seed, and it is counted in moves, so the same week gives the same
-// result on any machine; the time limit is only a cap.
+// result on any machine; the time limit, of processor time so that a machine
+// busy with other work does not cut the search short, is only a cap.
 //
 // Cost: a move costs O(classes in its chain), about 0.1 µs on average since most
 // are refused at the first rule; 4 million moves, the default, take about 0.5 s at
@@ -52,7 +53,7 @@ struct Оценка_окон {
 
 struct Параметры_уменьшения_окон {
   std::int64_t ходов = 4'000'000;  // moves tried at most
-  double секунд = 1.0;           // a cap of the wall time; 0 = none
+  double секунд = 1.0;           // a cap of the processor time; 0 = none
   std::uint64_t зерно = 0;       // mixed with the week's own
   // Set from outside: the search ends with the best week found so far.
   const std::atomic<bool>* стоп = nullptr;
@@ -65,7 +66,7 @@ struct Итог_уменьшения_окон {
   Оценка_окон после;
   std::int64_t ходов = 0;      // moves tried
   std::int64_t применено = 0;  // moves carried out
-  double секунд = 0;
+  double секунд = 0;           // processor time
   bool по_времени = false;  // the time cap ended the search
 };
 
