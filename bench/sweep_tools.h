@@ -29,6 +29,12 @@ inline double Мкс_процессора() {
   return т.tv_sec * 1e6 + т.tv_nsec * 1e-3;
 }
 
+inline double Среднее(const std::vector<double>& v) {
+  double сумма = 0;
+  for (double x : v) сумма += x;
+  return v.empty() ? 0 : сумма / v.size();
+}
+
 // The p-th quantile (0 < p <= 1) by the nearest-rank rule; 0 for no values.
 inline double Процентиль(std::vector<double> v, double p) {
   if (v.empty()) return 0;
@@ -38,13 +44,15 @@ inline double Процентиль(std::vector<double> v, double p) {
 }
 
 // The options every sweep takes: -s FIRST -n LAST seed, -c "class counts",
-// -m "modes", -t "task sets" (each set a comma-separated `--tasks` list).
+// -m "modes", -t "task sets" (each set a comma-separated `--tasks` list), -b "values
+// of --first-lesson-bans" (0: none).
 struct Параметры_перебора {
   int первое = 1;
   int последнее = 300;
   std::string классы = "5 10 17 23 28";
   std::string режимы = "6x6 5x7";
   std::string задачи;
+  std::string запреты = "0";
 };
 
 // False, with the option named on stderr, when an option is unknown. A sweep with
@@ -64,6 +72,8 @@ inline bool Разобрать_параметры(
       п.режимы = значение;
     } else if (ключ == "-t") {
       п.задачи = значение;
+    } else if (ключ == "-b") {
+      п.запреты = значение;
     } else if (!своё || !своё(ключ, значение)) {
       std::fprintf(stderr, "unknown option %s\n", ключ.c_str());
       return false;

@@ -124,14 +124,11 @@ int main(int argc, char** argv) {
   bench::Параметры_перебора перебор;
   перебор.последнее = 500;
   перебор.задачи = "rooms,parttime,streams,groups";
-  std::string запреты = "0 112", файл_прогонов;
+  перебор.запреты = "0 112";
+  std::string файл_прогонов;
   const auto Свои = [&](const std::string& ключ, const std::string& значение) {
-    if (ключ == "-b")
-      запреты = значение;
-    else if (ключ == "-r")
-      файл_прогонов = значение;
-    else
-      return false;
+    if (ключ != "-r") return false;
+    файл_прогонов = значение;
     return true;
   };
   if (!bench::Разобрать_параметры(argc, argv, перебор, Свои)) return 2;
@@ -146,7 +143,7 @@ int main(int argc, char** argv) {
   std::fprintf(таблица, "%-4s %-4s %5s %5s %8s %5s %13s %13s %6s | %39s | %13s\n", "C", "mode",
                "bans", "runs", "whole%", "fail", "lost@1 tasks/t", "lost@2+ tasks/t", "no-off", "whole CPU ms: med / p90 / p99 / worst",
                "diag ok/fail");
-  for (const auto& б : bench::Слова(запреты))
+  for (const auto& б : bench::Слова(перебор.запреты))
     for (const auto& с : bench::Слова(классы))
       for (const auto& режим : bench::Слова(режимы)) {
         auto п = bench::Параметры_новой_задачи(std::atoi(с.c_str()), режим.c_str(), задачи.c_str());

@@ -15,6 +15,7 @@
 #include "entry/task_list_step.h"
 #include "entry/typed_input.h"
 #include "timetable/first_lesson_bans_step.h"
+#include "timetable/main_timetable_step.h"
 
 namespace korvella::cli {
 
@@ -112,6 +113,8 @@ void Дать_запреты_на_первый_урок(Модель_запре�
 }  // namespace
 
 void Ввести_с_командной_строки(Модель_шага& модель, const Параметры& п, Среда& среда) {
+  if (auto* расписание = dynamic_cast<Модель_основного_расписания*>(&модель))
+    расписание->Уменьшать_окна(!п.Есть("--no-improve"));
   if (auto* запреты = dynamic_cast<Модель_запретов_на_первый_урок*>(&модель))
     if (const auto n = п.Число("--first-lesson-bans"))
       Дать_запреты_на_первый_урок(

@@ -4,6 +4,7 @@
 #include "cli/chain_runner.h"
 #include "cli/check_command.h"
 #include "cli/diagnose_command.h"
+#include "cli/gaps_commands.h"
 #include "cli/lists_command.h"
 #ifdef KORVELLA_PRINT
 #include "cli/print_command.h"
@@ -18,6 +19,8 @@ namespace {
 const Опция kЗерно{"--seed", "N", "makes the run repeat exactly", Неотрицательное_целое};
 const Опция kДа{"--yes", nullptr,
                 "answer \"Да\" to questions whose \"Да\" deletes, replaces or overwrites data"};
+const Опция kБез_уменьшения_окон{"--no-improve", nullptr,
+                                 "step 29 leaves the teachers' gaps as its calculation made them"};
 
 }  // namespace
 
@@ -36,16 +39,30 @@ const std::vector<Команда>& Команды() {
          "step 28 bans the first lesson for N staff teachers it allows, drawn by the seed "
          "(at most its maximum)",
          Неотрицательное_целое},
+        kБез_уменьшения_окон,
         kДа},
        "start a new task with autogeneration on and run the whole chain,\n"
        "pressing \"Продолжить\" at every step\n",
        Проверить_новую_задачу, Команда_новая_задача},
-      {"continue", "", 0, 0, {kЗерно, kДа}, "resume the chain at the last step shown\n", nullptr,
-       Команда_продолжить},
+      {"continue", "", 0, 0, {kЗерно, kБез_уменьшения_окон, kДа},
+       "resume the chain at the last step shown\n", nullptr, Команда_продолжить},
       {"check", "", 0, 0, {},
        "verify every finished timetable of the data file against the rules the\n"
        "record lets one judge; exit 1 on any violation\n",
        nullptr, Команда_проверить},
+      {"stats", "", 0, 0, {},
+       "print the teachers' gaps (free hours between a teacher's first and last\n"
+       "lesson of a day): total, per teacher, worst teacher, teachers without gaps,\n"
+       "for the staff teachers and for all teachers\n",
+       nullptr, Команда_статистика},
+      {"improve", "", 0, 0,
+       {{"--seconds", "S", "search S times the usual number of moves, for at most S seconds (default 1)",
+         Проверить_секунды},
+        kДа},
+       "reduce the staff teachers' gaps in the finished main timetable by legal\n"
+       "moves of its lessons; rooms and substitutions planned on the week start\n"
+       "afresh, which needs --yes\n",
+       nullptr, Команда_улучшить},
       {"diagnose", "", 0, 0, {},
        "name the conditions without which a calculation step whose data are\n"
        "entered cannot succeed; exit 1 when any fails\n",
@@ -179,10 +196,10 @@ std::string Справка() {
   т +=
       "\n"
       "DIR is the working folder; the files lie in DIR/ZRB_Lab/ZRB_Korvella_025.\n"
-      "Commands that only look at the data (check, diagnose, show, export, print, log\n"
-      "list, log report) never write, create or delete the data files. A question\n"
-      "whose \"Да\" would delete, replace or overwrite data is answered \"Нет\" unless\n"
-      "--yes is given.\n"
+      "Commands that only look at the data (check, diagnose, stats, show, export,\n"
+      "print, log list, log report) never write, create or delete the data files. A\n"
+      "question whose \"Да\" would delete, replace or overwrite data is answered\n"
+      "\"Нет\" unless --yes is given.\n"
       "exit codes: 0 finished, 1 a calculation failed, the chain stopped, a check or\n"
       "            the diagnosis failed or a question was answered \"Нет\", 2 usage,\n"
       "            3 internal failure\n";

@@ -5,10 +5,12 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/step_model.h"
+#include "timetable/gap_reduction.h"
 #include "timetable/main_loop_completion.h"
 
 namespace korvella {
@@ -52,6 +54,13 @@ class Модель_основного_расписания : public Модель
 
   std::string Сводка_расчёта() const override;
 
+  // A successful calculation goes on to reduce the teachers' gaps, in the same
+  // busy state, unless this is switched off ("Уменьшать окна преподавателей").
+  void Уменьшать_окна(bool уменьшать) { уменьшать_окна_ = уменьшать; }
+  bool Уменьшает_окна() const { return уменьшать_окна_; }
+  // The reduction of the last calculation, when it ran.
+  const std::optional<Итог_уменьшения_окон>& Уменьшение_окон() const { return уменьшение_окон_; }
+
   // Measures the time spent in the assignment routine (benchmarks).
   void Замерять(Замер_главного_цикла* замер) { замер_ = замер; }
 
@@ -80,6 +89,8 @@ class Модель_основного_расписания : public Модель
   // Days on which a teacher is not to be off, learnt from the failed layouts.
   std::unique_ptr<Таблица_день_преподаватель> не_отпускать_;
   Замер_главного_цикла* замер_ = nullptr;
+  bool уменьшать_окна_ = true;
+  std::optional<Итог_уменьшения_окон> уменьшение_окон_;
   std::unique_ptr<Рабочая_память_достраивания> память_;
 };
 

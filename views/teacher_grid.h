@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/dialogs.h"
 #include "core/main_record.h"
@@ -67,6 +68,12 @@ class Вкладка_расписание_преподавателей {
   // the Documents folder. True when written.
   bool Вывод_в_файл_эксель(Диалоги& диалоги) const;
 
+  // The gaps after the last build: a teacher's weekly gaps under his name
+  // ("Окон за неделю: 3"), empty for any other cell; the school's total for the
+  // status line, empty while no teacher's timetable is shown.
+  std::string Подсказка(int столбец, int строка) const;
+  const std::string& Строка_состояния() const { return строка_состояния_; }
+
   Подробности_ячейки& Подробности() { return подробности_; }
   void Показать_подробности(Диалоги& диалоги) const { подробности_.Показать(таблица_, диалоги); }
 
@@ -80,6 +87,8 @@ class Вкладка_расписание_преподавателей {
   void Записать(Вид_преподавателя вид, int n, int час, std::string текст,
                 const тип_Главная_запись& з, Диалоги& диалоги);
 
+  void Окна_преподавателей(const тип_Главная_запись& з);
+
   Строковая_таблица таблица_;
   Матрица_раскраски& раскраска_;
   Подробности_ячейки подробности_;
@@ -87,6 +96,8 @@ class Вкладка_расписание_преподавателей {
   std::array<int, 4> размер_{};
   bool уведомление_видно_ = false;
   std::string текст_уведомления_;
+  std::vector<int> окна_строки_;  // by row: the gaps of the teacher named there, −1 for none
+  std::string строка_состояния_;
   bool действия_спецпреподавателей_ = false;
   bool вывод_в_файл_ = false;
 };

@@ -71,8 +71,11 @@ class Подсказки_обрезанного_текста : public QObject {
       auto* помощь = static_cast<QHelpEvent*>(событие);
       const QModelIndex ячейка = таблица_->indexAt(помощь->pos());
       if (!ячейка.isValid() || Текст_ячейки_помещается(таблица_, ячейка)) return;
-      QToolTip::showText(помощь->globalPos(), Текст(ячейка), таблица_->viewport(),
-                         таблица_->visualRect(ячейка));
+      // The model's tooltip when it has one: it may say more than the text.
+      const QVariant подсказка = ячейка.data(Qt::ToolTipRole);
+      QToolTip::showText(помощь->globalPos(),
+                         подсказка.isValid() ? подсказка.toString() : Текст(ячейка),
+                         таблица_->viewport(), таблица_->visualRect(ячейка));
       обработано = true;
     });
     return обработано;

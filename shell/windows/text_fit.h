@@ -51,7 +51,8 @@ void Уложить_столбцы(QTableView* таблица, const std::functi
 // word wrap, height).
 bool Текст_ячейки_помещается(const QAbstractItemView* таблица, const QModelIndex& ячейка);
 
-// A cell whose text does not fit shows the whole text as its tooltip.
+// A cell whose text does not fit shows the whole text as its tooltip (the model's
+// tooltip when it gives one, which may say more).
 void Подсказывать_обрезанный_текст(QAbstractItemView* таблица);
 
 // The grid asks for room for all its rows and columns, as far as the screen

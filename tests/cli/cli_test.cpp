@@ -138,7 +138,7 @@ TEST(Командная_строка, ни_одна_команда_не_губи
     bool с_yes;
   };
   const std::vector<Команда> команды = {
-      {"continue", false}, {"continue --yes", true}, {"check", false},
+      {"continue", false}, {"continue --yes", true}, {"check", false}, {"stats", false},
       {"show classes", false}, {"export --out OUT", false}, {"export --out OUT --yes", true},
       {"new --classes 99", false},  // refused before anything is read
   };

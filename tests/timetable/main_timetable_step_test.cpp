@@ -60,8 +60,12 @@ TEST(Шаг_29, расчёт_строит_неделю_которую_прини
     EXPECT_EQ(ш.модель.Надпись_на_форме(), "Готово ...");
     EXPECT_EQ(ш.модель.Вторая_надпись_на_форме(), "");
     EXPECT_EQ(ш.модель.Левый_край_надписи(), 234);
+    // The teachers' gaps were reduced in the same calculation.
+    ASSERT_TRUE(ш.модель.Уменьшение_окон());
     EXPECT_EQ(ш.модель.Сводка_расчёта(),
-              "iterations " + std::to_string(Счетчик_итераций.load()) + ", attempt 1");
+              "iterations " + std::to_string(Счетчик_итераций.load()) + ", attempt 1, " +
+                  Сводка_уменьшения_окон(*ш.модель.Уменьшение_окон()));
+    EXPECT_LT(ш.модель.Уменьшение_окон()->после, ш.модель.Уменьшение_окон()->до);
     // The teachers' largest cells are written into their records.
     int наибольшая = 0;
     for (int t = 1; t <= 16; ++t) наибольшая = std::max(наибольшая, ш.з->Список_преподавателей(t).Максимальная_ячейка);

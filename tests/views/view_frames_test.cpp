@@ -255,6 +255,61 @@ TEST(Фрейм_преподавателей, кнопки_и_цвета_пос�
                                      Путь_файла_Excel(kФайл_преподавателей).string() + "»."});
 }
 
+// A sound week of one class with one gap: Monday lessons 1 and 3 of teacher 1,
+// teacher 2 between them; the other class and hours are taken before the main
+// timetable.
+void Неделя_с_окном(тип_Главная_запись& з) {
+  з.Готово_основное_расписание = true;
+  з.Число_предметов_без_разделений_изучаемых_в_школе = 3;
+  з.Список_предметов(3) = "Физика";
+  for (int c = 1; c <= 2; ++c)
+    for (int h = 1; h <= 35; ++h) з.Таблица_запрещений_на_проведение_уроков(c, h) = 1;
+  const int уроки[][3] = {{1, 1, 1}, {2, 2, 2}, {3, 1, 3}};  // lesson, teacher, subject
+  int k = 0;
+  for (const auto& [урок, t, s] : уроки) {
+    з.Таблица_запрещений_на_проведение_уроков(1, Час(1, урок, 7)) = 0;
+    з.Школьное_расписание(1, Час(1, урок, 7)) = t;
+    з.Расписание_предметов(1, Час(1, урок, 7)) = s;
+    з.Таблица_нагрузок(++k) = {s, 1, 1, t};
+    з.Вектор_нагрузки_преподавателей(t) += 1;
+  }
+  з.Количество_учебных_нагрузок = k;
+}
+
+TEST(Фрейм_преподавателей, окна_в_подсказке_строке_состояния_и_их_уменьшение) {
+  Программа п;
+  Неделя_с_окном(*п.запись);
+  Фрейм_вкладки_расписание_преподавателей ф(п.среда, nullptr, п.раскраска);
+  ф.resize(1300, 700);
+  ф.show();
+  ф.Обновить();
+  auto& т = *ф.Таблица_расписания_преподавателей();
+  EXPECT_EQ(т.model()->index(0, 0).data().toString(), "Иванова И.И.: Н=18: М=5");
+  EXPECT_EQ(т.model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+            "Иванова И.И.: Н=18: М=5\nОкон за неделю: 1");
+  EXPECT_EQ(т.model()->index(0, 2).data(Qt::ToolTipRole).toString(), "5А, Математика");
+  EXPECT_TRUE(ф.Строка_состояния()->isVisible());
+  EXPECT_EQ(ф.Строка_состояния()->text(), "Окна преподавателей за неделю: всего 1, у штатных 1");
+  ASSERT_TRUE(ф.Действие_уменьшить_окна()->isEnabled());
+
+  // Rooms rest on the week: "Нет" keeps everything.
+  п.запись->Список_кабинетов_сохранен = true;
+  п.диалоги.Ответить(false);
+  ф.Действие_уменьшить_окна()->trigger();
+  ASSERT_EQ(п.диалоги.вызовы.size(), 1u);
+  EXPECT_TRUE(п.диалоги.вызовы[0].об_утрате_данных);
+  EXPECT_EQ(п.запись->Школьное_расписание(1, Час(1, 2, 7)), 2);
+  EXPECT_TRUE(п.запись->Список_кабинетов_сохранен);
+
+  ф.Действие_уменьшить_окна()->trigger();
+  EXPECT_FALSE(п.запись->Список_кабинетов_сохранен);
+  EXPECT_EQ(п.диалоги.Тексты(Вид::Сообщение),
+            std::vector<std::string>{"Окон у преподавателей за неделю было 1, стало 0."});
+  EXPECT_EQ(ф.Строка_состояния()->text(), "Окна преподавателей за неделю: всего 0, у штатных 0");
+  EXPECT_EQ(т.model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+            "Иванова И.И.: Н=18: М=5\nОкон за неделю: 0");
+}
+
 // Two main lessons in Monday lesson 1 and no room list yet: the grids stay shut
 // until the list is saved; then a double click on the slot's row opens its
 // lessons, a room is given through the choice, and the room grid shows the lesson
@@ -369,4 +424,5 @@ TEST(Фрейм_кабинетов, распределить_кабинеты_о
 
 }  // namespace
 }  // namespace korvella
+
 

@@ -10,6 +10,7 @@
 #include "views/teacher_grid.h"
 
 class QAction;
+class QLabel;
 class QToolBar;
 class QToolButton;
 
@@ -36,8 +37,13 @@ class Фрейм_вкладки_расписание_преподавателе�
   QAction* Действие_преподаватели_спецпомещений() const { return действие_спецпреподаватели_; }
   QAction* Действие_продолжить_распределение() const { return действие_продолжить_; }
   QAction* Действие_вывод_в_файл_эксель() const { return действие_вывод_; }
+  // Runs the reduction of the staff teachers' gaps again on the finished week.
+  QAction* Действие_уменьшить_окна() const { return действие_окна_; }
+  void Уменьшить_окна();
   QAction* Кнопка_панель_панели_управления() const { return уведомление_; }
   Окна_цепочки_спецпреподавателей& Цепочка_спецпреподавателей() { return *цепочка_; }
+  // Under the grid: the teachers' gaps of the whole school.
+  QLabel* Строка_состояния() const { return строка_состояния_; }
 
  private:
   void Показать_сетку();
@@ -48,8 +54,10 @@ class Фрейм_вкладки_расписание_преподавателе�
   QAction* действие_спецпреподаватели_;
   QAction* действие_продолжить_;
   QAction* действие_вывод_;
+  QAction* действие_окна_;
   QAction* уведомление_;
   Таблица_расписания* таблица_;
+  QLabel* строка_состояния_;
   std::unique_ptr<Окна_цепочки_спецпреподавателей> цепочка_;
   int ширина_окна_ = -1;
 };

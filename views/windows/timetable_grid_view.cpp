@@ -124,8 +124,11 @@ int Модель_строковой_таблицы::columnCount(const QModelInde
 QVariant Модель_строковой_таблицы::data(const QModelIndex& индекс, int роль) const {
   if (!индекс.isValid() || (роль != Qt::DisplayRole && роль != Qt::ToolTipRole)) return {};
   const std::string& текст = таблица_.Ячейка(индекс.column(), индекс.row() + 1);
-  if (роль == Qt::ToolTipRole && текст.empty()) return {};
-  return QString::fromStdString(текст);
+  if (роль == Qt::DisplayRole) return QString::fromStdString(текст);
+  const std::string ещё = подсказка ? подсказка(индекс.column(), индекс.row() + 1) : std::string();
+  const std::string всё = текст.empty() || ещё.empty() ? текст + ещё : текст + "\n" + ещё;
+  if (всё.empty()) return {};
+  return QString::fromStdString(всё);
 }
 
 QVariant Модель_строковой_таблицы::headerData(int секция, Qt::Orientation ориентация,

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <functional>
+#include <string>
 
 #include "views/cell_style.h"
 #include "views/string_grid.h"
@@ -23,6 +24,9 @@ class Модель_строковой_таблицы : public QAbstractTableMode
   QVariant data(const QModelIndex& индекс, int роль) const override;
   QVariant headerData(int секция, Qt::Orientation ориентация, int роль) const override;
   Qt::ItemFlags flags(const QModelIndex& индекс) const override;
+
+  // More for a cell's tooltip than its text (grid column, grid row); empty for none.
+  std::function<std::string(int столбец, int строка)> подсказка;
 
   // The grid changes as a whole between these two.
   void Начать_сброс() { beginResetModel(); }
@@ -45,6 +49,10 @@ class Таблица_расписания : public QTableView {
   // Rebuilds the grid with the view detached from it, for a rebuild that may
   // show a message box (and so repaint) halfway.
   void Перестроить(const std::function<void()>& перестройка);
+  // Adds to a cell's tooltip what `подсказка` gives for it, on a line of its own.
+  void Задать_подсказку(std::function<std::string(int столбец, int строка)> подсказка) {
+    модель_->подсказка = std::move(подсказка);
+  }
   // Fixed columns 0 and 1, every day column the same.
   void Задать_ширины(int нулевой, int первый, int по_умолчанию);
   // A text too long for its cell loses its end to an ellipsis; with a separator

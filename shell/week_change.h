@@ -1,0 +1,28 @@
+// A change of the finished main timetable after the wizard: the reduction of the
+// teachers' gaps run again, a lesson moved by hand. The rooms and the
+// substitutions were planned on the old week, so they start afresh, as after a
+// return to a step; the substitution log keeps what was confirmed on past days.
+//
+// Example:
+//   if (!Согласие_на_изменение_недели(среда)) return;
+//   неделя.Применить(ход);
+//   неделя.Записать(среда.запись);
+//   После_изменения_недели(среда);
+#pragma once
+
+#include "shell/environment.h"
+
+namespace korvella {
+
+// Rooms are assigned or absent teachers are marked: a change of the week undoes them.
+bool Кабинеты_или_замены_составлены(const тип_Главная_запись& запись);
+
+// Asks before a change that undoes rooms or substitutions; true when the change
+// may go on (nothing to undo, or "Да").
+bool Согласие_на_изменение_недели(Среда& среда);
+
+// After the week has changed: rooms and substitutions afresh (when there are
+// any), the class tab refilled.
+void После_изменения_недели(Среда& среда);
+
+}  // namespace korvella
