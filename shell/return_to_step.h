@@ -26,6 +26,9 @@ void Сброс_при_возврате_к_шагу(Среда& среда, int 
 // the room tab is refreshed, the substitution data are cleared and, when asked,
 // the log file is emptied.
 void Сброс_кабинетов_и_замен(Среда& среда, bool очистить_журнал);
+// Only the substitutions afresh, as the above does them (a change of the week
+// that keeps the rooms).
+void Сброс_замен(Среда& среда, bool очистить_журнал);
 
 // Whether the record holds a calculation's result from a step after `шаг`: no run
 // of the program leaves that behind while `шаг` is the last step shown (an edited
