@@ -15,7 +15,7 @@ namespace {
 QColor Цвет(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // A timetable cell: background of its code, text at (left + 5, top + 2) unless
-// hidden, the current cell's blue strip along the right edge.
+// hidden, the current cell's blue strip along the right edge, the picked lesson's frame.
 void Нарисовать_ячейку(QPainter* p, const QRect& к, const QString& текст, const Рисунок_ячейки& р) {
   p->save();
   p->fillRect(к, Цвет(р.фон));
@@ -28,6 +28,12 @@ void Нарисовать_ячейку(QPainter* p, const QRect& к, const QStri
     const int ш = std::min(kШирина_полосы_текущей_ячейки, к.width());
     p->fillRect(QRect(к.right() - ш + 1, к.top(), ш, к.height()),
                 Цвет(kЦвет_полосы_текущей_ячейки));
+  }
+  if (р.рамка) {
+    constexpr int kТолщина = 3;
+    p->setPen(QPen(Цвет(kЦвет_рамки_выбранного), kТолщина));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(к.adjusted(kТолщина / 2, kТолщина / 2, -(kТолщина + 1) / 2, -(kТолщина + 1) / 2));
   }
   p->restore();
 }
