@@ -211,30 +211,38 @@ struct Преподаватели : Программа {
   Таблица_расписания& т = *ф.Таблица_расписания_преподавателей();
   Перенос_на_вкладке& перенос = ф.Перенос();
 
+  // A part-timer's section comes before the staff teachers'.
   Преподаватели() {
+    запись->Готово_расписание_совместителей = true;
+    запись->Количество_совместителей_в_школе = 1;
+    запись->Список_совместителей(1).ФИО = "Совместитель 1";
+    запись->Расписание_для_совместителей(2, 3) = 1;
     ф.resize(1300, 600);
     ф.show();
     ф.Обновить();
   }
-  // Teacher t's row of the hour; only staff teachers are shown here.
-  QPoint Центр(int t, int час) const {
-    return т.visualRect(т.model()->index((t - 1) * 3 + (час - 1) % 3, (час - 1) / 3 + 2)).center();
+  // Teacher t's row of the hour in the staff teachers' section.
+  QPoint Центр(int t, int час) {
+    const int строка =
+        ф.Вкладка().Начало_раздела(Вид_преподавателя::Штатный) + (t - 1) * 3 + (час - 1) % 3;
+    return т.visualRect(т.model()->index(строка - 1, (час - 1) / 3 + 2)).center();
   }
   void Щёлкнуть(int t, int час) {
     QTest::mouseClick(т.viewport(), Qt::LeftButton, {}, Центр(t, час));
   }
 };
 
-// In a teacher's block his lesson goes to another of his hours: his class's
-// lessons change places, and the gaps under the grid follow.
+// In a staff teacher's block his lesson goes to another of his hours: his class's
+// lessons change places, and the gaps under the grid follow. The other sections'
+// lessons stay.
 TEST(Перенос_во_вкладке_преподавателей, урок_преподавателя_в_другой_его_час_и_окна) {
   Преподаватели п;
   EXPECT_EQ(п.ф.Строка_состояния()->text(), "Окна преподавателей за неделю: всего 2, у штатных 2");
   п.Щёлкнуть(4, 3);  // teacher 4's Monday lesson 3 in class 3, a gap before it
   ASSERT_TRUE(п.перенос.Сетка().Выбран());
   EXPECT_EQ(п.перенос.Сетка().Класс(), 3);
-  EXPECT_EQ(п.перенос.Сетка().Отметка(2, 3 * 3 + 2), Отметка_переноса::Можно);
-  EXPECT_EQ(п.перенос.Сетка().Отметка(2, 3 * 3 + 3), Отметка_переноса::Выбран);
+  EXPECT_EQ(п.перенос.Сетка().Отметка(2, 3 + 3 * 3 + 2), Отметка_переноса::Можно);
+  EXPECT_EQ(п.перенос.Сетка().Отметка(2, 3 + 3 * 3 + 3), Отметка_переноса::Выбран);
   п.Щёлкнуть(4, 2);
   EXPECT_EQ(п.запись->Школьное_расписание(3, 2), 4);
   EXPECT_EQ(п.запись->Школьное_расписание(3, 3), 6);
@@ -247,6 +255,13 @@ TEST(Перенос_во_вкладке_преподавателей, урок_�
   EXPECT_EQ(п.перенос.Строка()->text().toStdString(),
             "У преподавателя Учитель 5 в этот час нет урока.");
   EXPECT_TRUE(п.перенос.Действие_отменить()->isEnabled());
+  // The part-timer's lesson stays and says so.
+  QTest::mouseClick(п.т.viewport(), Qt::LeftButton, {},
+                    п.т.visualRect(п.т.model()->index(2, 2)).center());
+  EXPECT_FALSE(п.перенос.Сетка().Выбран());
+  EXPECT_EQ(п.перенос.Строка()->text().toStdString(),
+            "Уроки преподавателей спецпомещений, совместителей и групп закреплены за своими "
+            "часами и вручную не переставляются.");
 }
 
 }  // namespace
