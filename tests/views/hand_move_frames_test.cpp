@@ -171,10 +171,16 @@ TEST(Перенос_во_вкладке_классов, клавиши_проб�
   QTest::mouseRelease(к.т.viewport(), Qt::LeftButton, {}, к.Центр(3, 3));
   EXPECT_EQ(к.Учитель(3, 3), 6);
   EXPECT_EQ(к.Учитель(3, 2), 4);
+  // Another lesson picked: the one dragged is the one that moves.
+  к.Щёлкнуть(1, 1);
+  QTest::mousePress(к.т.viewport(), Qt::LeftButton, {}, к.Центр(3, 3));
+  QTest::mouseRelease(к.т.viewport(), Qt::LeftButton, {}, к.Центр(3, 2));
+  EXPECT_EQ(к.Учитель(3, 2), 6);
+  EXPECT_EQ(к.Учитель(1, 1), 1);
   // Dropped in another class: the line says where the lesson may go.
   QTest::mousePress(к.т.viewport(), Qt::LeftButton, {}, к.Центр(3, 2));
   QTest::mouseRelease(к.т.viewport(), Qt::LeftButton, {}, к.Центр(2, 2));
-  EXPECT_EQ(к.Учитель(3, 2), 4);
+  EXPECT_EQ(к.Учитель(3, 2), 6);
   EXPECT_EQ(к.Строка(), "Урок переносится только в другой час класса 3А.");
   // Let go, Enter shows the current cell, as it always has.
   QTest::keyClick(&к.т, Qt::Key_Escape);

@@ -136,8 +136,9 @@ bool Перенос_на_вкладке::Отпускание(const QPoint& гд
   if (!сетка_.Выбран()) return false;
   const bool с_выбранного = нажата == сетка_.Ячейка();
   if (отпущена && *отпущена != нажата) {
-    // A drag: the lesson dragged from its cell goes where it is dropped.
-    if (с_выбранного) Поставить(*отпущена);
+    // A drag: the lesson dragged goes where it is dropped, whichever was picked before.
+    if (!с_выбранного) Взять(нажата);
+    if (сетка_.Выбран()) Поставить(*отпущена);
     return false;
   }
   if (взята_нажатием_) return false;

@@ -2,7 +2,8 @@
 // "Отменить перенос" (Ctrl+Y) and "Повторить перенос" (Ctrl+Shift+Y) on its tool
 // bar, the line under the grid, and what the grid does with a lesson:
 // - a click (or Space) picks it and marks where it may go; a second click on
-//   another hour of its block moves it there, a click on it again lets it go;
+//   another hour of its block moves it there, a click on it again lets it go,
+//   a click in another block picks the lesson there instead;
 // - pressed and dragged, it moves where the button is released;
 // - picked, the arrow keys walk to an hour and Enter (or Space) moves it there;
 //   Esc lets it go.
