@@ -21,7 +21,8 @@ class Действие_ручного_переноса {
                                      История_переносов& история = История_переносов_программы())
       : среда_(среда), история_(история) {}
 
-  // Shown the swaps of the chain that alone makes a move legal; true: apply it.
+  // Shown why the swap alone is refused and, after a blank line, the swaps of
+  // the chain that makes the move legal; true: apply the chain.
   using Согласие_на_цепь = std::function<bool(const std::string& список)>;
 
   // Moves the lesson of the class at hour `откуда` to hour `куда`. False when the
