@@ -9,6 +9,7 @@
 #ifdef KORVELLA_PRINT
 #include "cli/print_command.h"
 #endif
+#include "cli/move_command.h"
 #include "cli/rooms_command.h"
 #include "cli/substitution_commands.h"
 #include "cli/view_commands.h"
@@ -63,6 +64,17 @@ const std::vector<Команда>& Команды() {
        "moves of its lessons; rooms and substitutions planned on the week start\n"
        "afresh, which needs --yes\n",
        nullptr, Команда_улучшить},
+      {"move", "CLASS DAY LESSON", 3, 3,
+       {{"--to", "DAY LESSON", "the hour the lesson goes to (day 1 = Monday)", nullptr, 2},
+        {"--chain", nullptr,
+         "carry out the chain of swaps that alone makes the move legal, when there is one"},
+        kДа},
+       "move the lesson of CLASS (its name or number) on DAY (1 = Monday) in LESSON\n"
+       "to another hour of the class, where the two lessons change places, when the\n"
+       "week keeps every rule of the main timetable; else print the first rule the\n"
+       "move breaks (exit 1). The lesson keeps its room when the room is free then.\n"
+       "With absent teachers marked the substitutions start afresh: needs --yes\n",
+       Проверить_перенос, Команда_перенести},
       {"diagnose", "", 0, 0, {},
        "name the conditions without which a calculation step whose data are\n"
        "entered cannot succeed; exit 1 when any fails\n",

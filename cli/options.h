@@ -31,6 +31,8 @@ struct Опция {
   const char* пояснение;     // one line of help
   // Checks the value's text; empty when it is fine, else the usage error.
   std::string (*проверить)(const std::string& значение) = nullptr;
+  // Words the value takes ("--to DAY LESSON": 2); they are kept joined by blanks.
+  int слов_значения = 1;
 };
 
 // Checks of option values shared by several commands.

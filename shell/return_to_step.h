@@ -36,6 +36,9 @@ bool Подтвердить_возврат_к_шагу(Среда& среда, i
 // special rooms when it is shorter, the room tab is refreshed and the
 // substitution data are cleared.
 void Сброс_назначений_кабинетов_и_замен(Среда& среда);
+// Only the substitutions afresh, as the above does them (a change of the week
+// that keeps the rooms). The log stays: it is the record of days gone by.
+void Сброс_замен(Среда& среда);
 
 // What a return to `шаг` clears, for its question: one sentence.
 std::string Что_очищает_возврат(int шаг);

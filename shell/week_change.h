@@ -25,4 +25,12 @@ bool Согласие_на_изменение_недели(Среда& сред�
 // any), the class tab refilled.
 void После_изменения_недели(Среда& среда);
 
+// A lesson moved by hand takes its room along (or loses it) by itself, so of
+// what rests on the week only the substitutions of the day are undone.
+bool Замены_составлены(const тип_Главная_запись& запись);
+bool Согласие_на_перенос_уроков(Среда& среда);
+// After a move: the substitutions afresh (when there are any); the tabs show the
+// record when they are shown next, the rooms as each lesson now holds them.
+void После_переноса_уроков(Среда& среда);
+
 }  // namespace korvella

@@ -171,4 +171,9 @@ class Готовая_неделя {
 // Иванова И.И. в понедельник на 3-м уроке уже ведет урок в классе 7Б.".
 std::string Текст_нарушения(const тип_Главная_запись& запись, const Нарушение_хода& нарушение);
 
+// The same names for the planner's other messages about moves: a lesson as
+// "«Алгебра» (Иванова И.И.)" and an hour of the week as "понедельник, 3-й урок".
+std::string Урок_словами(const тип_Главная_запись& запись, int преподаватель, int предмет);
+std::string Час_словами(const тип_Главная_запись& запись, int час);
+
 }  // namespace korvella

@@ -23,7 +23,8 @@ struct Рисунок_ячейки {
   std::uint32_t фон;  // 0xRRGGBB
   std::uint32_t цвет_текста;
   bool текст_виден;
-  bool полоса;  // the current cell's strip along the right edge
+  bool полоса;         // the current cell's strip along the right edge
+  bool рамка = false;  // a frame around the cell: the lesson picked to move
 };
 
 constexpr int kОтступ_текста_слева = 5;
@@ -38,5 +39,14 @@ constexpr std::uint32_t kЦвет_полосы_текущей_ячейки = 0x0
 // A row of the rooms tab's time grid by the state of its slot (0 not handled,
 // 1 being handled, 2 done; -1 unpainted); the current row is blue.
 Рисунок_ячейки Рисунок_ячейки_времени(int состояние, bool текущая);
+
+// A hand move on the class and teacher grids: the lesson picked to move, the
+// hours it may go to and those only a chain of swaps opens.
+enum class Отметка_переноса { Нет, Выбран, Можно, Цепью };
+constexpr std::uint32_t kЦвет_рамки_выбранного = 0x000080;
+constexpr std::uint32_t kФон_часа_для_переноса = 0xFFFFFF;
+constexpr std::uint32_t kФон_часа_для_цепи = 0xFFEB7A;
+// The cell's own look with the mark laid over it.
+Рисунок_ячейки С_отметкой_переноса(Рисунок_ячейки рисунок, Отметка_переноса отметка);
 
 }  // namespace korvella

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <random>
-#include <sstream>
 #include <tuple>
 
 #include "finished_week.h"
@@ -15,51 +14,11 @@
 namespace korvella {
 namespace {
 
-// A finished week from its cells: one string a class with D·L words, "t/s" a
-// lesson of teacher t in subject s, "x" an hour the union table forbids. The
-// load rows are those the cells make; `запреты` are the teachers with a
-// first-lesson ban.
-std::unique_ptr<тип_Главная_запись> Неделя(int D, int L, int T, int N,
-                                          const std::vector<std::string>& классы,
-                                          const std::vector<int>& запреты = {}) {
-  const int K = static_cast<int>(классы.size());
-  std::vector<std::vector<std::pair<int, int>>> ячейки(K + 1);
-  std::map<std::tuple<int, int, int>, int> часов;  // (class, subject, teacher)
-  for (int c = 1; c <= K; ++c) {
-    std::istringstream слова(классы[c - 1]);
-    for (std::string слово; слова >> слово;) {
-      int t = 0, s = 0;
-      if (слово != "x") {
-        const auto косая = слово.find('/');
-        t = std::stoi(слово.substr(0, косая));
-        s = std::stoi(слово.substr(косая + 1));
-        ++часов[{c, s, t}];
-      }
-      ячейки[c].push_back({t, s});
-    }
-  }
-  std::vector<тест::Строка_плана> строки;
-  for (const auto& [ключ, часы] : часов)
-    строки.push_back({std::get<0>(ключ), std::get<1>(ключ), часы, std::get<2>(ключ)});
-  auto з = тест::Школа(D, L, K, N, T, строки);
-  з->Таблица_запрещений_на_проведение_уроков.Обнулить();
-  for (int c = 1; c <= K; ++c)
-    for (int h = 1; h <= D * L; ++h) {
-      const auto [t, s] = ячейки[c][h - 1];
-      з->Школьное_расписание(c, h) = t;
-      з->Расписание_предметов(c, h) = s;
-      з->Таблица_запрещений_на_проведение_уроков(c, h) = t == 0;
-    }
-  for (int t : запреты) з->Вектор_штатных_отказников_школы_от_первого_урока(t) = 1;
-  з->Готово_основное_расписание = true;
-  return з;
-}
-
 // Two days of three lessons. Teacher 3 has one lesson each day, teacher 4 a gap
 // on Monday, teacher 5 works only on Tuesday, with a gap, and teacher 6 has a
 // first-lesson ban.
 std::unique_ptr<тип_Главная_запись> Малая_неделя() {
-  return Неделя(2, 3, 6, 6,
+  return тест::Неделя_из_ячеек(2, 3, 6, 6,
                 {"1/1 2/2 3/3  1/4 6/5 x",
                  "2/1 1/2 x    3/3 1/6 4/4",
                  "4/5 6/6 4/2  5/1 2/2 5/3"},
@@ -158,7 +117,7 @@ TEST(Готовая_неделя, закреплённый_час_говорит
             "этот час занят уроком в спецпомещении.");
   // Both hours forbidden: nothing of the main timetable moves. A window that is
   // asked to move such an hour says why it stays.
-  auto пустая = Неделя(1, 2, 1, 1, {"x x"});
+  auto пустая = тест::Неделя_из_ячеек(1, 2, 1, 1, {"x x"});
   пустая->Таблица_санитарных_запрещений(1, 2) = 1;
   const Готовая_неделя н2(*пустая);
   EXPECT_FALSE(н2.Проверить(н2.Обмен(1, 2, 1)));

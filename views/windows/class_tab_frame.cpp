@@ -1,12 +1,14 @@
 #include "views/windows/class_tab_frame.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "shell/windows/exception_reporter.h"
 #include "shell/windows/text_fit.h"
 #include "views/column_widths.h"
+#include "views/windows/hand_move_controller.h"
 #include "views/windows/search_dialog.h"
 #include "views/windows/timetable_grid_view.h"
 
@@ -28,8 +30,9 @@ namespace korvella {
   auto& сетка = вкладка_->Сетка();
   таблица_ = new Таблица_расписания(
       сетка.Таблица(),
-      [&сетка](int столбец, int строка, bool текущая) {
-        return Рисунок_ячейки_классов(сетка.Код_цвета(столбец, строка), текущая);
+      [this, &сетка](int столбец, int строка, bool текущая) {
+        const auto рисунок = Рисунок_ячейки_классов(сетка.Код_цвета(столбец, строка), текущая);
+        return перенос_ ? перенос_->Рисунок(рисунок, столбец, строка) : рисунок;
       },
       this);
   таблица_->setObjectName("Таблица_расписания_классов");
@@ -40,6 +43,9 @@ namespace korvella {
   };
   таблица_->при_подробностях = [this] { вкладка_->Показать_подробности(среда_.диалоги); };
 
+  перенос_ = new Перенос_на_вкладке(
+      среда_, Перенос_на_сетке::Сетка::Классов, *таблица_, *панель_, [this] { Обновить(); }, this);
+
   форма_поиска_ = new TФорма_найти_подстроку(вкладка_->Поиск(), сетка.Таблица(), *таблица_,
                                              среда_.диалоги, this);
 
@@ -48,6 +54,7 @@ namespace korvella {
   слои->setSpacing(0);
   слои->addWidget(панель_);
   слои->addWidget(таблица_, 1);
+  слои->addWidget(перенос_->Строка());
 
   connect(действие_найти_, &QAction::triggered, this, Обработчик([this] { Найти_подстроку(); }));
   connect(действие_вывод_, &QAction::triggered, this,
@@ -60,6 +67,7 @@ namespace korvella {
 // The grid and the dialog read the tab's logic: they go before it does.
 Фрейм_вкладки_расписание_классов::~Фрейм_вкладки_расписание_классов() {
   delete форма_поиска_;
+  delete перенос_;
   delete таблица_;
 }
 
@@ -72,6 +80,10 @@ void Фрейм_вкладки_расписание_классов::Показа
   const auto ш = Ширины_столбцов_классов(ширина, среда_.запись.Количество_учебных_дней_в_неделе);
   таблица_->Задать_ширины(ш.нулевой, ш.первый, ш.по_умолчанию);
   таблица_->Обновить_из_таблицы();
+  // A rebuilt grid may show another week: a lesson picked before is let go.
+  if (перенос_)
+    перенос_->Разметить(
+        1, std::clamp<int>(среда_.запись.Количество_классов_в_школе, 0, kМаксимум_классов));
 }
 
 void Фрейм_вкладки_расписание_классов::Обновить() {

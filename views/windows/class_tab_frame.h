@@ -1,5 +1,5 @@
 // Фрейм_вкладки_расписание_классов: the tool bar ("Найти подстроку", "Вывод в
-// файл Excel") over the class grid. The grid, its layers, the search and the
+// файл Excel", the hand moves' undo and redo) over the class grid. The grid, its layers, the search and the
 // export live in the tab's logic; this frame shows them and forwards the clicks.
 #pragma once
 
@@ -16,6 +16,7 @@ namespace korvella {
 
 class TФорма_найти_подстроку;
 class Таблица_расписания;
+class Перенос_на_вкладке;
 
 class Фрейм_вкладки_расписание_классов : public Фрейм_вкладки_классов {
  public:
@@ -43,6 +44,8 @@ class Фрейм_вкладки_расписание_классов : public Ф�
   TФорма_найти_подстроку* Форма_найти_подстроку() const { return форма_поиска_; }
   QAction* Действие_найти_подстроку() const { return действие_найти_; }
   QAction* Действие_вывод_в_файл() const { return действие_вывод_; }
+  // The hand moves of the class grid's lessons.
+  Перенос_на_вкладке& Перенос() const { return *перенос_; }
 
  private:
   // After any layer: the view shows the grid again.
@@ -55,6 +58,7 @@ class Фрейм_вкладки_расписание_классов : public Ф�
   QAction* действие_найти_;
   QAction* действие_вывод_;
   Таблица_расписания* таблица_;
+  Перенос_на_вкладке* перенос_ = nullptr;
   TФорма_найти_подстроку* форма_поиска_;
   int ширина_окна_ = -1;
 };

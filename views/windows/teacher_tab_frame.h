@@ -1,6 +1,6 @@
 // Фрейм_вкладки_расписание_преподавателей: the teacher grid under its tool bar
-// (the special-room teachers' two actions, the export notice and the
-// autogeneration notice). Rebuilt from the record every time the tab is shown.
+// (the special-room teachers' two actions, the export notice, the reduction of
+// the gaps, the autogeneration notice and the hand moves' undo and redo). Rebuilt from the record every time the tab is shown.
 #pragma once
 
 #include <memory>
@@ -18,6 +18,7 @@ namespace korvella {
 
 class Таблица_расписания;
 class Окна_цепочки_спецпреподавателей;
+class Перенос_на_вкладке;
 
 class Фрейм_вкладки_расписание_преподавателей : public Фрейм_вкладки {
  public:
@@ -44,6 +45,8 @@ class Фрейм_вкладки_расписание_преподавателе�
   Окна_цепочки_спецпреподавателей& Цепочка_спецпреподавателей() { return *цепочка_; }
   // Under the grid: the teachers' gaps of the whole school.
   QLabel* Строка_состояния() const { return строка_состояния_; }
+  // The hand moves of the staff teachers' lessons.
+  Перенос_на_вкладке& Перенос() const { return *перенос_; }
 
  private:
   void Показать_сетку();
@@ -57,6 +60,7 @@ class Фрейм_вкладки_расписание_преподавателе�
   QAction* действие_окна_;
   QAction* уведомление_;
   Таблица_расписания* таблица_;
+  Перенос_на_вкладке* перенос_ = nullptr;
   QLabel* строка_состояния_;
   std::unique_ptr<Окна_цепочки_спецпреподавателей> цепочка_;
   int ширина_окна_ = -1;

@@ -34,7 +34,7 @@ QString Уложить_с_окончанием(const QFontMetrics& метрик�
 
 // A timetable cell: background of its code, text at (left + 5, top + 2) unless
 // hidden (on as many lines as it needs in a grid that wraps), the current cell's
-// blue strip along the right edge.
+// blue strip along the right edge, the picked lesson's frame.
 void Нарисовать_ячейку(QPainter* p, const QRect& к, const QString& текст, const Рисунок_ячейки& р,
                        const QString& разделитель, bool переносить) {
   p->save();
@@ -54,6 +54,12 @@ void Нарисовать_ячейку(QPainter* p, const QRect& к, const QStri
     const int ш = std::min(kШирина_полосы_текущей_ячейки, к.width());
     p->fillRect(QRect(к.right() - ш + 1, к.top(), ш, к.height()),
                 Цвет(kЦвет_полосы_текущей_ячейки));
+  }
+  if (р.рамка) {
+    constexpr int kТолщина = 3;
+    p->setPen(QPen(Цвет(kЦвет_рамки_выбранного), kТолщина));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(к.adjusted(kТолщина / 2, kТолщина / 2, -(kТолщина + 1) / 2, -(kТолщина + 1) / 2));
   }
   p->restore();
 }
