@@ -99,7 +99,7 @@ TEST(Окна_в_задаче, improve_уменьшает_окна_готово�
 }
 
 // Rooms rest on the week: without --yes nothing changes, with it the week gets
-// better and the room list starts afresh.
+// better and the rooms are given afresh.
 TEST(Окна_в_задаче, improve_спрашивает_перед_сбросом_кабинетов) {
   Папка_данных папка("improve_кабинеты");
   ASSERT_EQ(папка.Запустить("new --seed 2 --classes 10 --mode 6x6 --no-improve").код, 0);
@@ -113,8 +113,11 @@ TEST(Окна_в_задаче, improve_спрашивает_перед_сбро�
 
   const auto согласие = папка.Запустить("improve --yes");
   ASSERT_EQ(согласие.код, 0) << согласие.текст;
+  // The lessons lose their rooms; the list of rooms stays for the next distribution.
   const auto з = папка.Прочитать();
-  EXPECT_FALSE(з->Список_кабинетов_сохранен);
+  EXPECT_TRUE(з->Список_кабинетов_сохранен);
+  for (int c = 1; c <= з->Количество_классов_в_школе; ++c)
+    for (int h = 1; h <= 36; ++h) ASSERT_EQ(з->Расписание_кабинетов(c, h), 0);
   const auto проверка = папка.Запустить("check");
   EXPECT_EQ(проверка.код, 0) << проверка.текст;
 }

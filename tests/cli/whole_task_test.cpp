@@ -55,7 +55,7 @@ TEST(Вся_задача, все_задачи_и_выходные_по_своб�
   const auto новая = папка.Запустить(
       "new --seed 16 --classes 17 --mode 6x6 --tasks rooms,parttime,streams,groups");
   EXPECT_EQ(новая.код, 0) << новая.текст;
-  EXPECT_NE(новая.текст.find(", days off by free hours; continued"), std::string::npos) << новая.текст;
+  EXPECT_NE(новая.текст.find(", days off by free hours, gaps "), std::string::npos) << новая.текст;
   const auto проверка = папка.Запустить("check");
   EXPECT_EQ(проверка.код, 0) << проверка.текст;
 }
