@@ -174,10 +174,12 @@ TEST(Вкладки_замен, два_отсутствующих_замены_�
       }
       Снимок(*форма, "report_window");
       // Enter in a date field stays in the form and goes on to the grid.
+      // The form's own focus widget: the application's one lags while the window
+      // is not yet active on a busy machine.
       форма->Поле_по()->setFocus();
       QTest::keyClick(форма->Поле_по(), Qt::Key_Return);
       EXPECT_TRUE(форма->isVisible());
-      EXPECT_EQ(QApplication::focusWidget(), форма->Таблица_отчета());
+      EXPECT_EQ(форма->focusWidget(), форма->Таблица_отчета());
       // ">>" moves to January, which has no substitutions.
       форма->Сдвинуть_на_месяц(1);
       EXPECT_EQ(форма->Поле_по()->date(), QDate(2027, 1, 31));
