@@ -12,7 +12,12 @@
 // where they can help a teacher with a gap (the first or the last lesson of his
 // day into the gap, any of his lessons into it, an end lesson to another day
 // beside his lessons there), the other half swap two random hours of a random
-// class, half of them on the same day. A move's effect is counted from the bit
+// class, half of them on the same day. Moves between days are drawn only where
+// the class of the drawn lesson would not get a subject twice a day and both
+// teachers work on the day they come to: a day's lesson counts (how many lessons
+// each teacher gives that day) decide whether any order of the day leaves no gap,
+// only moves between days change them, and drawn blindly nearly all of those
+// break a rule. A move's effect is counted from the bit
 // masks of the few teachers it touches; the energy is the total gaps plus a
 // charge for gaps piled on one teacher; a legal move that does not raise it is
 // taken, one that does with the probability the temperature gives. The budget is
