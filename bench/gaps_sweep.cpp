@@ -6,7 +6,8 @@
 // mean per teacher; worst teacher: mean and worst; share of teachers without
 // gaps), the schools that reach the goal (no gap at all; at most 6 gaps and
 // nobody above 1), and the reduction's processor time (median, 99th percentile,
-// worst) and moves tried (median). Every reduced week is checked as `check`
+// worst), moves tried (median) and the runs the time cap ended ("cap": those
+// depend on the machine's load). Every reduced week is checked as `check`
 // checks it; a failed check is counted and its seed named.
 //
 // usage: gaps_sweep [-s FIRST] [-n LAST] [-c "10 20 28"] [-m "6x6 5x7"]
@@ -51,6 +52,7 @@ struct Замер {
   double мкс = 0;
   std::int64_t ходов = 0;
   bool проверка = true;
+  bool по_времени = false;  // the time cap, not the budget, ended it
 };
 
 // One side of a row: means and worsts over the finished tasks.
@@ -193,6 +195,7 @@ bool Прогон(const cli::Параметры& п, int зерно, const Па�
   замер.до.оценка = итог.до;
   замер.после.оценка = итог.после;
   замер.ходов = итог.ходов;
+  замер.по_времени = итог.по_времени;
   замер.после.без_окон = Без_окон(*з);
   if (подробно) Описать_окна(*з, зерно, подробно);
   for (const auto& т : cli::Проверяемые_расписания())
@@ -228,9 +231,9 @@ int main(int argc, char** argv) {
   std::freopen("/dev/null", "w", stdout);
 
   std::fprintf(таблица,
-               "%-3s %-4s %-5s %4s %4s | %-27s | %-27s | %5s %6s | %19s %7s\n", "C", "mode",
+               "%-3s %-4s %-5s %4s %4s | %-27s | %-27s | %5s %6s | %19s %7s %3s\n", "C", "mode",
                "tasks", "bans", "runs", "before: total avg/max, per t, worst avg/max, 0%",
-               "after: the same", "zero%", "goal%", "cpu ms med/p99/max", "moves");
+               "after: the same", "zero%", "goal%", "cpu ms med/p99/max", "moves", "cap");
   std::vector<std::string> сбои;
   for (const auto& задачи : bench::Слова(перебор.задачи))
     for (const auto& б : bench::Слова(перебор.запреты))
@@ -241,7 +244,7 @@ int main(int argc, char** argv) {
           if (б != "0") п.опции["--first-lesson-bans"] = б;
           Сторона до, после;
           std::vector<double> мс, ходов;
-          int нулей = 0, цель = 0, готово = 0;
+          int нулей = 0, цель = 0, готово = 0, по_времени = 0;
           for (int зерно = перебор.первое; зерно <= перебор.последнее; ++зерно) {
             Замер з;
             if (!Прогон(п, зерно, параметры, з, подробно)) continue;
@@ -251,6 +254,7 @@ int main(int argc, char** argv) {
             мс.push_back(з.мкс / 1000);
             ходов.push_back(double(з.ходов));
             нулей += з.после.оценка.окон == 0;
+            по_времени += з.по_времени;
             цель += з.после.оценка.окон <= 6 && з.после.оценка.худший <= 1;
             if (!з.проверка)
               сбои.push_back(с + " " + режим + " " + задачи + " b" + б + " s" + std::to_string(зерно));
@@ -260,10 +264,10 @@ int main(int argc, char** argv) {
           до.Напечатать(таблица);
           std::fprintf(таблица, " | ");
           после.Напечатать(таблица);
-          std::fprintf(таблица, " | %5.1f %6.1f | %6.1f/%6.1f/%6.1f %7.0f\n",
+          std::fprintf(таблица, " | %5.1f %6.1f | %6.1f/%6.1f/%6.1f %7.0f %3d\n",
                        готово ? 100.0 * нулей / готово : 0, готово ? 100.0 * цель / готово : 0,
                        bench::Процентиль(мс, 0.5), bench::Процентиль(мс, 0.99),
-                       bench::Процентиль(мс, 1.0), bench::Процентиль(ходов, 0.5));
+                       bench::Процентиль(мс, 1.0), bench::Процентиль(ходов, 0.5), по_времени);
           std::fflush(таблица);
         }
   std::fprintf(таблица, "reduced weeks that fail the check: %zu\n", сбои.size());
