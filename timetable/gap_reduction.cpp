@@ -226,7 +226,8 @@ bool Поиск::На_другой_день(int c, int h1, Ход_недели& 
 }
 
 void Поиск::Изменение_хода(const Ход_недели& ход, Изменение& и) const {
-  и = {};
+  // Only the counts: the list of teachers is read no further than it is written.
+  и.окон = и.концы = и.преподавателей = 0;
   const int h1 = ход.час_1, h2 = ход.час_2;
   const int d1 = н_.День(h1), d2 = н_.День(h2);
   const unsigned b1 = 1u << (н_.Урок(h1) - 1), b2 = 1u << (н_.Урок(h2) - 1);
