@@ -28,8 +28,8 @@
 // result on any machine; the time limit, of processor time so that a machine
 // busy with other work does not cut the search short, is only a cap.
 //
-// Cost: a move costs O(classes in its chain), about 0.1 µs on average since most
-// are refused at the first rule; 4 million moves, the default, take about 0.5 s at
+// Cost: a move costs O(classes in its chain), about 0.15 µs on average since most
+// are refused at the first rule; 4 million moves, the default, take about 0.6 s at
 // 28 classes (bench/gaps_sweep), and most weeks without gaps end long before.
 //
 // Example:
