@@ -6,20 +6,29 @@
 // mean per teacher; worst teacher: mean and worst; share of teachers without
 // gaps), the schools that reach the goal (no gap at all; at most 6 gaps and
 // nobody above 1), and the reduction's processor time (median, 99th percentile,
-// worst) and moves tried (median). Every reduced week is checked as `check`
+// worst), moves tried (median) and the runs the time cap ended ("cap": those
+// depend on the machine's load). Every reduced week is checked as `check`
 // checks it; a failed check is counted and its seed named.
 //
 // usage: gaps_sweep [-s FIRST] [-n LAST] [-c "10 20 28"] [-m "6x6 5x7"]
 //                   [-t "- rooms,parttime,streams,groups"] [-b "0 112"]
 //                   [-k MOVES] [-x SECONDS]
 //   -t: task sets, "-" for none; -b: values of --first-lesson-bans (0: none);
-//   -k: the reduction's move budget (default its own); -x: its time cap (0: none)
+//   -k: the reduction's move budget (default its own); -x: its time cap (0: none);
+//   -v 1: each week left with gaps, teacher by teacher, on stderr; -v 2: also each
+//   day's hours per class ('#' a lesson, 'x' held elsewhere) and each teacher's
+//   number of lessons that day ('*' with a gap)
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "bench/chain_task.h"
@@ -43,6 +52,7 @@ struct Замер {
   double мкс = 0;
   std::int64_t ходов = 0;
   bool проверка = true;
+  bool по_времени = false;  // the time cap, not the budget, ended it
 };
 
 // One side of a row: means and worsts over the finished tasks.
@@ -70,8 +80,107 @@ int Без_окон(const тип_Главная_запись& з) {
   return без;
 }
 
+// Whether runs of these lengths (уроков[v]: how many of length v) fill the rows
+// from `ряд` on exactly, each row with runs in non-increasing order; the states
+// at a row's start that failed are remembered.
+struct Ряды {
+  std::vector<int> длины;
+  std::unordered_set<std::uint64_t> не_заполнить;
+
+  bool Заполнить(std::size_t ряд, std::array<int, 9>& уроков) {
+    if (ряд == длины.size()) return true;
+    std::uint64_t ключ = std::uint64_t(ряд) << 56;
+    for (int v = 1; v <= 8; ++v) ключ |= std::uint64_t(уроков[v]) << (7 * (v - 1));
+    if (не_заполнить.contains(ключ)) return false;
+    if (Заполнить(ряд, длины[ряд], 8, уроков)) return true;
+    не_заполнить.insert(ключ);
+    return false;
+  }
+  bool Заполнить(std::size_t ряд, int остаток, int наибольший, std::array<int, 9>& уроков) {
+    if (остаток == 0) return Заполнить(ряд + 1, уроков);
+    for (int v = std::min(остаток, наибольший); v >= 1; --v) {
+      if (уроков[v] == 0) continue;
+      --уроков[v];
+      const bool да = Заполнить(ряд, остаток - v, v, уроков);
+      ++уроков[v];
+      if (да) return true;
+    }
+    return false;
+  }
+};
+
+// A day no order of its lessons leaves without a gap: with no gap, each teacher's
+// lessons of the day are one run, and the runs cover each hour as many times as
+// classes have a lesson in it. When that number never grows through the day, the
+// hours are rows from the first lesson on, one per class, and the runs must fill
+// them exactly. Other days are not judged (false).
+bool Тесный_день(const Готовая_неделя& н, int d) {
+  const int L = н.Уроков_в_день();
+  Ряды р;
+  auto& ряды = р.длины;
+  int было = н.Классов();
+  for (int l = 1; l <= L; ++l) {
+    int классов = 0;
+    for (int c = 1; c <= н.Классов(); ++c) классов += !н.Закреплён(c, (d - 1) * L + l);
+    if (классов > было || (l == 1 && классов < н.Классов())) return false;
+    ряды.insert(ряды.end(), было - классов, l - 1);
+    было = классов;
+  }
+  ряды.insert(ряды.end(), было, L);
+  std::sort(ряды.begin(), ряды.end(), std::greater<>());
+  while (!ряды.empty() && ряды.back() == 0) ряды.pop_back();
+  std::array<int, 9> уроков{};
+  for (int t = 1; t <= н.Преподавателей(); ++t)
+    if (const unsigned у = н.Уроки_дня(t, d)) ++уроков[std::popcount(у)];
+  return !р.Заполнить(0, уроков);
+}
+
+// The teachers left with gaps: working days, lessons of each day as a picture of
+// the day (".##.#" — lesson hours marked), the classes taught, a first-lesson ban.
+void Описать_окна(const тип_Главная_запись& з, int зерно, int подробно) {
+  const Готовая_неделя н(з);
+  if (н.Всего_окон() == 0) return;
+  std::fprintf(stderr, "seed %d: %d gaps\n", зерно, н.Всего_окон());
+  const int L = н.Уроков_в_день();
+  for (int d = 1; подробно > 1 && d <= н.Дней(); ++d) {
+    std::fprintf(stderr, "  day %d classes:", d);
+    for (int c = 1; c <= н.Классов(); ++c) {
+      std::string часы;
+      for (int h = (d - 1) * L + 1; h <= d * L; ++h)
+        часы += н.Закреплён(c, h) ? 'x' : н.Преподаватель(c, h) ? '#' : '.';
+      std::fprintf(stderr, " %s", часы.c_str());
+    }
+    std::fprintf(stderr, "\n        teachers%s:", Тесный_день(н, d) ? " (no order without a gap)" : "");
+    for (int t = 1; t <= н.Преподавателей(); ++t)
+      if (const unsigned у = н.Уроки_дня(t, d))
+        std::fprintf(stderr, " %d%s", std::popcount(у), н.Окна(t, d) ? "*" : "");
+    std::fprintf(stderr, "\n");
+  }
+  for (int t = 1; t <= н.Преподавателей(); ++t) {
+    if (н.Окна_за_неделю(t) == 0) continue;
+    std::uint32_t классы = 0;
+    int уроков = 0, дней = 0;
+    for (int h = 1; h <= н.Часов(); ++h)
+      if (const int c = н.Класс_преподавателя(t, h)) классы |= 1u << (c - 1), ++уроков;
+    std::string дни;
+    for (int d = 1; d <= н.Дней(); ++d) {
+      const unsigned у = н.Уроки_дня(t, d);
+      дни += ' ';
+      if (у == 0) {
+        дни += '-';
+        continue;
+      }
+      ++дней;
+      for (int l = 1; l <= н.Уроков_в_день(); ++l) дни += (у >> (l - 1) & 1u) ? '#' : '.';
+    }
+    std::fprintf(stderr, "  t%-3d gaps %d lessons %2d days %d classes %2d%s |%s\n", t,
+                 н.Окна_за_неделю(t), уроков, дней, std::popcount(классы),
+                 н.Запрет_первого_урока(t) ? " ban" : "    ", дни.c_str());
+  }
+}
+
 bool Прогон(const cli::Параметры& п, int зерно, const Параметры_уменьшения_окон& параметры,
-            Замер& замер) {
+            Замер& замер, int подробно) {
   auto з = std::make_unique<тип_Главная_запись>();
   bench::Цепочка_командной_строки(*з, п, зерно, [](int, Модель_расчётного_шага& м) {
     if (auto* шаг = dynamic_cast<Модель_основного_расписания*>(&м)) шаг->Уменьшать_окна(false);
@@ -86,7 +195,9 @@ bool Прогон(const cli::Параметры& п, int зерно, const Па�
   замер.до.оценка = итог.до;
   замер.после.оценка = итог.после;
   замер.ходов = итог.ходов;
+  замер.по_времени = итог.по_времени;
   замер.после.без_окон = Без_окон(*з);
+  if (подробно) Описать_окна(*з, зерно, подробно);
   for (const auto& т : cli::Проверяемые_расписания())
     if (т.построено(*з) && !т.проверить(*з).Верно()) замер.проверка = false;
   return true;
@@ -103,11 +214,14 @@ int main(int argc, char** argv) {
   перебор.задачи = "- rooms,parttime,streams,groups";
   перебор.запреты = "0 112";
   Параметры_уменьшения_окон параметры;
+  int подробно = 0;
   const auto Свои = [&](const std::string& ключ, const std::string& значение) {
     if (ключ == "-k")
       параметры.ходов = std::atoll(значение.c_str());
     else if (ключ == "-x")
       параметры.секунд = std::atof(значение.c_str());
+    else if (ключ == "-v")
+      подробно = std::atoi(значение.c_str());
     else
       return false;
     return true;
@@ -117,9 +231,9 @@ int main(int argc, char** argv) {
   std::freopen("/dev/null", "w", stdout);
 
   std::fprintf(таблица,
-               "%-3s %-4s %-5s %4s %4s | %-27s | %-27s | %5s %6s | %19s %7s\n", "C", "mode",
+               "%-3s %-4s %-5s %4s %4s | %-27s | %-27s | %5s %6s | %19s %7s %3s\n", "C", "mode",
                "tasks", "bans", "runs", "before: total avg/max, per t, worst avg/max, 0%",
-               "after: the same", "zero%", "goal%", "cpu ms med/p99/max", "moves");
+               "after: the same", "zero%", "goal%", "cpu ms med/p99/max", "moves", "cap");
   std::vector<std::string> сбои;
   for (const auto& задачи : bench::Слова(перебор.задачи))
     for (const auto& б : bench::Слова(перебор.запреты))
@@ -130,16 +244,17 @@ int main(int argc, char** argv) {
           if (б != "0") п.опции["--first-lesson-bans"] = б;
           Сторона до, после;
           std::vector<double> мс, ходов;
-          int нулей = 0, цель = 0, готово = 0;
+          int нулей = 0, цель = 0, готово = 0, по_времени = 0;
           for (int зерно = перебор.первое; зерно <= перебор.последнее; ++зерно) {
             Замер з;
-            if (!Прогон(п, зерно, параметры, з)) continue;
+            if (!Прогон(п, зерно, параметры, з, подробно)) continue;
             ++готово;
             до.Добавить(з.до, з.преподавателей);
             после.Добавить(з.после, з.преподавателей);
             мс.push_back(з.мкс / 1000);
             ходов.push_back(double(з.ходов));
             нулей += з.после.оценка.окон == 0;
+            по_времени += з.по_времени;
             цель += з.после.оценка.окон <= 6 && з.после.оценка.худший <= 1;
             if (!з.проверка)
               сбои.push_back(с + " " + режим + " " + задачи + " b" + б + " s" + std::to_string(зерно));
@@ -149,10 +264,10 @@ int main(int argc, char** argv) {
           до.Напечатать(таблица);
           std::fprintf(таблица, " | ");
           после.Напечатать(таблица);
-          std::fprintf(таблица, " | %5.1f %6.1f | %6.1f/%6.1f/%6.1f %7.0f\n",
+          std::fprintf(таблица, " | %5.1f %6.1f | %6.1f/%6.1f/%6.1f %7.0f %3d\n",
                        готово ? 100.0 * нулей / готово : 0, готово ? 100.0 * цель / готово : 0,
                        bench::Процентиль(мс, 0.5), bench::Процентиль(мс, 0.99),
-                       bench::Процентиль(мс, 1.0), bench::Процентиль(ходов, 0.5));
+                       bench::Процентиль(мс, 1.0), bench::Процентиль(ходов, 0.5), по_времени);
           std::fflush(таблица);
         }
   std::fprintf(таблица, "reduced weeks that fail the check: %zu\n", сбои.size());

@@ -99,6 +99,13 @@ class Поиск {
   static double Штраф(int окон) { return окон > 1 ? 0.5 * (окон - 1) * (окон - 1) : 0.0; }
 
   bool Предложить(Ход_недели& ход);
+  // A move that may close a gap of teacher t (he has one).
+  bool К_окну(int t, Ход_недели& ход);
+  bool На_другой_день(int класс, int час, Ход_недели& ход);
+  // The class has the subject on the day (an empty hour's subject 0: never).
+  bool Есть_предмет(int класс, int день, int предмет) const {
+    return предмет != 0 && (н_.Предметы_дня(класс, день) >> (предмет - 1) & 1u);
+  }
   void Изменение_хода(const Ход_недели& ход, Изменение& и) const;
   double Энергия(const Изменение& и) const;
   void Принять(const Ход_недели& ход, const Изменение& и);
@@ -136,57 +143,91 @@ void Поиск::Записать_окна(int t, int окон) {
 // A move worth a look. Half the time one that may close a gap of a teacher: the
 // first or the last lesson of his day into the gap, any of his lessons into it,
 // or the first or the last one to another day, next to his lessons there. Else a
-// swap of two hours of a random class, half the time on the same day, where no
-// subject can come twice. False when the draw gave nothing to try.
+// swap of two hours of a random class: half the time on the same day, where no
+// subject can come twice, half the time with another day (На_другой_день). False
+// when the draw gave nothing to try.
 bool Поиск::Предложить(Ход_недели& ход) {
   const int L = н_.Уроков_в_день(), часов = н_.Часов();
-  if (!с_окном_.empty() && генератор_.Число(2) == 0) {
-    const int t = с_окном_[генератор_.Число(static_cast<int>(с_окном_.size()))];
-    int d = генератор_.Число(н_.Дней()) + 1;
-    while (н_.Окна(t, d) == 0) d = d % н_.Дней() + 1;
-    const unsigned уроки = н_.Уроки_дня(t, d);
-    const int первый = std::countr_zero(уроки) + 1, последний = Конец_дня(уроки);
-    const int крайний = (d - 1) * L + (генератор_.Число(2) ? первый : последний);
-    int окно = генератор_.Число(последний - первый - 1) + первый + 1;
-    while (уроки >> (окно - 1) & 1u) окно = окно == последний - 1 ? первый + 1 : окно + 1;
-    const int час_окна = (d - 1) * L + окно;
-    switch (генератор_.Число(3)) {
-      case 0:
-        ход = н_.Цепь_Кемпе(н_.Класс_преподавателя(t, крайний), крайний, час_окна);
-        return true;
-      case 1: {
-        const int начало = генератор_.Число(часов);
-        for (int i = 0; i < часов; ++i) {
-          const int h = (начало + i) % часов + 1;
-          if (const int c = н_.Класс_преподавателя(t, h)) {
-            ход = н_.Цепь_Кемпе(c, h, час_окна);
-            return true;
-          }
-        }
-        return false;
-      }
-      default: {
-        const int другой = (d + генератор_.Число(н_.Дней() - 1)) % н_.Дней() + 1;
-        const unsigned там = н_.Уроки_дня(t, другой);
-        if (другой == d || там == 0) return false;
-        const int урок = генератор_.Число(2) ? std::countr_zero(там) : Конец_дня(там) + 1;
-        if (урок < 1 || урок > L) return false;
-        ход = н_.Цепь_Кемпе(н_.Класс_преподавателя(t, крайний), крайний, (другой - 1) * L + урок);
-        return true;
-      }
-    }
-  }
+  if (!с_окном_.empty() && генератор_.Число(2) == 0)
+    return К_окну(с_окном_[генератор_.Число(static_cast<int>(с_окном_.size()))], ход);
   const int c = генератор_.Число(н_.Классов()) + 1;
   const int h1 = генератор_.Число(часов) + 1;
-  const int h2 = генератор_.Число(2) ? (н_.День(h1) - 1) * L + генератор_.Число(L) + 1
-                                     : генератор_.Число(часов) + 1;
+  if (генератор_.Число(2) == 0) return На_другой_день(c, h1, ход);
+  const int h2 = (н_.День(h1) - 1) * L + генератор_.Число(L) + 1;
   if (h1 == h2 || н_.Закреплён(c, h1) || н_.Закреплён(c, h2)) return false;
   ход = н_.Цепь_Кемпе(c, h1, h2);
   return true;
 }
 
+bool Поиск::К_окну(int t, Ход_недели& ход) {
+  const int L = н_.Уроков_в_день(), часов = н_.Часов();
+  int d = генератор_.Число(н_.Дней()) + 1;
+  while (н_.Окна(t, d) == 0) d = d % н_.Дней() + 1;
+  const unsigned уроки = н_.Уроки_дня(t, d);
+  const int первый = std::countr_zero(уроки) + 1, последний = Конец_дня(уроки);
+  const int крайний = (d - 1) * L + (генератор_.Число(2) ? первый : последний);
+  int окно = генератор_.Число(последний - первый - 1) + первый + 1;
+  while (уроки >> (окно - 1) & 1u) окно = окно == последний - 1 ? первый + 1 : окно + 1;
+  const int час_окна = (d - 1) * L + окно;
+  switch (генератор_.Число(3)) {
+    case 0:
+      ход = н_.Цепь_Кемпе(н_.Класс_преподавателя(t, крайний), крайний, час_окна);
+      return true;
+    case 1: {
+      const int начало = генератор_.Число(часов);
+      for (int i = 0; i < часов; ++i) {
+        const int h = (начало + i) % часов + 1;
+        const int c = н_.Класс_преподавателя(t, h);
+        if (c == 0 || н_.Закреплён(c, час_окна)) continue;
+        // From another day only a lesson whose subject the class has not on
+        // this day, and back only one it has not on that.
+        if (н_.День(h) != d && (Есть_предмет(c, d, н_.Предмет(c, h)) ||
+                                Есть_предмет(c, н_.День(h), н_.Предмет(c, час_окна))))
+          continue;
+        ход = н_.Цепь_Кемпе(c, h, час_окна);
+        return true;
+      }
+      return false;
+    }
+    default: {
+      const int другой = (d + генератор_.Число(н_.Дней() - 1)) % н_.Дней() + 1;
+      const unsigned там = н_.Уроки_дня(t, другой);
+      if (другой == d || там == 0) return false;
+      const int урок = генератор_.Число(2) ? std::countr_zero(там) : Конец_дня(там) + 1;
+      if (урок < 1 || урок > L) return false;
+      ход = н_.Цепь_Кемпе(н_.Класс_преподавателя(t, крайний), крайний, (другой - 1) * L + урок);
+      return true;
+    }
+  }
+}
+
+// The lesson of class c in hour h1 to another day: a day where the class has not
+// that subject yet and its teacher works, and there a lesson that may come back
+// the same way. A blind draw of the other hour almost always brings a subject
+// twice into a day; this one leaves that only to the other classes of the chain.
+bool Поиск::На_другой_день(int c, int h1, Ход_недели& ход) {
+  const int D = н_.Дней(), L = н_.Уроков_в_день();
+  const int t1 = н_.Преподаватель(c, h1), s1 = н_.Предмет(c, h1), d1 = н_.День(h1);
+  if (t1 == 0 || D < 2 || н_.Закреплён(c, h1)) return false;
+  const int сдвиг = генератор_.Число(D - 1), начало = генератор_.Число(L);
+  for (int i = 0; i < D - 1; ++i) {
+    const int d2 = (d1 + (сдвиг + i) % (D - 1)) % D + 1;
+    if (Есть_предмет(c, d2, s1) || !н_.Рабочий_день(t1, d2)) continue;
+    for (int j = 0; j < L; ++j) {
+      const int h2 = (d2 - 1) * L + (начало + j) % L + 1;
+      const int t2 = н_.Преподаватель(c, h2), s2 = н_.Предмет(c, h2);
+      if (t2 == 0 || н_.Закреплён(c, h2) || Есть_предмет(c, d1, s2) || !н_.Рабочий_день(t2, d1))
+        continue;
+      ход = н_.Цепь_Кемпе(c, h1, h2);
+      return true;
+    }
+  }
+  return false;
+}
+
 void Поиск::Изменение_хода(const Ход_недели& ход, Изменение& и) const {
-  и = {};
+  // Only the counts: the list of teachers is read no further than it is written.
+  и.окон = и.концы = и.преподавателей = 0;
   const int h1 = ход.час_1, h2 = ход.час_2;
   const int d1 = н_.День(h1), d2 = н_.День(h2);
   const unsigned b1 = 1u << (н_.Урок(h1) - 1), b2 = 1u << (н_.Урок(h2) - 1);

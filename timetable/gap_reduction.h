@@ -12,7 +12,12 @@
 // where they can help a teacher with a gap (the first or the last lesson of his
 // day into the gap, any of his lessons into it, an end lesson to another day
 // beside his lessons there), the other half swap two random hours of a random
-// class, half of them on the same day. A move's effect is counted from the bit
+// class, half of them on the same day. Moves between days are drawn only where
+// the class of the drawn lesson would not get a subject twice a day and both
+// teachers work on the day they come to: a day's lesson counts (how many lessons
+// each teacher gives that day) decide whether any order of the day leaves no gap,
+// only moves between days change them, and drawn blindly nearly all of those
+// break a rule. A move's effect is counted from the bit
 // masks of the few teachers it touches; the energy is the total gaps plus a
 // charge for gaps piled on one teacher; a legal move that does not raise it is
 // taken, one that does with the probability the temperature gives. The budget is
@@ -23,8 +28,8 @@
 // result on any machine; the time limit, of processor time so that a machine
 // busy with other work does not cut the search short, is only a cap.
 //
-// Cost: a move costs O(classes in its chain), about 0.1 µs on average since most
-// are refused at the first rule; 4 million moves, the default, take about 0.5 s at
+// Cost: a move costs O(classes in its chain), about 0.15 µs on average since most
+// are refused at the first rule; 4 million moves, the default, take about 0.6 s at
 // 28 classes (bench/gaps_sweep), and most weeks without gaps end long before.
 //
 // Example:

@@ -121,6 +121,8 @@ class Готовая_неделя {
     return рабочие_дни_[преподаватель - 1] >> (день - 1) & 1u;
   }
   bool Запрет_первого_урока(int преподаватель) const { return запрет_первого_[преподаватель - 1]; }
+  // The subjects the class has on the day as bits (bit s−1 for subject s).
+  std::uint64_t Предметы_дня(int класс, int день) const { return предметы_дня_[класс - 1][день - 1]; }
 
   // The swap of the two lessons of one class.
   Ход_недели Обмен(int класс, int час_1, int час_2) const;
