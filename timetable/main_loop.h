@@ -78,6 +78,9 @@ struct Память_главного_цикла {
   // With по_доступным_дням: for each pair, [d] = the days d..D it can use.
   std::vector<std::vector<int>> доступных_дней_пары;
   std::vector<int> пара_ячейки;  // the pair of each cell
+  // [c · (D + 1) + d]: iterations that ended with class c left without a lesson
+  // on day d; where a failed attempt was squeezed.
+  std::vector<int> без_урока;
   Вектор<int32, kМаксимум_классов> назначение{};
   Решатель_назначений решатель{kМаксимум_классов, kМаксимум_преподавателей};
 };

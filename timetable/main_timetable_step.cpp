@@ -57,6 +57,29 @@ void Модель_основного_расписания::Не_отпускат
     if (по_дням(d, кто) == 0) (*не_отпускать_)(d, кто) = 1;
 }
 
+// After a layout by free hours found no week: the class and day on which its
+// iterations most often left a class without a lesson keep that class's
+// teachers who were off then at work, so the next layouts put those days off
+// elsewhere (a teacher with no other day left keeps working).
+void Модель_основного_расписания::Не_отпускать_в_тесный_день() {
+  const auto& з = запись();
+  const int D = з.Количество_учебных_дней_в_неделе;
+  const auto& без_урока = память_->память_цикла.без_урока;
+  int класс = 0, день = 0, больше_всего = 0;
+  for (int c = 1; c <= з.Количество_классов_в_школе; ++c)
+    for (int d = 1; d <= D; ++d)
+      if (без_урока[c * (D + 1) + d] > больше_всего) {
+        больше_всего = без_урока[c * (D + 1) + d];
+        класс = c;
+        день = d;
+      }
+  if (класс == 0) return;
+  const auto& по_дням = память_->подготовка.выходные.Распределение_по_дням;
+  for (const auto& пара : память_->параллелепипед.Пары())
+    if (пара.класс == класс && по_дням(день, пара.преподаватель) == 0)
+      (*не_отпускать_)(день, пара.преподаватель) = 1;
+}
+
 // A teacher works on a day off when the week gives him lessons on more days than
 // his load plans: a teacher the even layout deprived, a day no layout by free
 // hours could spare him, the attempt without days off.
@@ -156,8 +179,10 @@ void Модель_основного_расписания::Показать_да
     }
     if (достраивание == Итог_достраивания::Безнадёжная_раскладка) ++безнадёжных_раскладок_;
     if (достраивание == Итог_достраивания::Неудача &&
-        раскладка == Раскладка_выходных::По_свободным_часам && Номер_попытки >= kПопытка_переноса)
-      Не_отпускать_самого_нужного();
+        раскладка == Раскладка_выходных::По_свободным_часам) {
+      Не_отпускать_в_тесный_день();
+      if (Номер_попытки >= kПопытка_переноса) Не_отпускать_самого_нужного();
+    }
     if (Номер_попытки > kПредел_попыток) break;
     ++Номер_попытки;
   }
