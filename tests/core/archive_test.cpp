@@ -426,6 +426,10 @@ TEST_F(Архив, враждебный_архив_отвергается_цел
            Байты{9, 9});
   const Снимок до = Снять(рабочий);
   const fs::path путь = том / "ZRB_Korvella_025_22.zip";
+  // The absolute entry's target: judged against what was there before the test,
+  // since another program may have left such a folder on the machine.
+  const fs::path абсолютный = "/tmp/ZRB_Lab/ZRB_Korvella_025/Korvella_zap22.gzdat";
+  const bool абсолютный_был = fs::exists(абсолютный);
   for (const auto& случай : kВраждебные) {
     SCOPED_TRACE(случай.что);
     случай.собрать(путь, Файл_данных());
@@ -435,7 +439,9 @@ TEST_F(Архив, враждебный_архив_отвергается_цел
     EXPECT_FALSE(итог.причина.empty());
     EXPECT_TRUE(Снять(рабочий) == до);
     EXPECT_FALSE(fs::exists(корень / "escape.txt"));
-    EXPECT_FALSE(fs::exists("/tmp/ZRB_Lab"));
+    if (!абсолютный_был) {
+      EXPECT_FALSE(fs::exists(абсолютный));
+    }
   }
 }
 
