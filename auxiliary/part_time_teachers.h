@@ -56,12 +56,26 @@ void Проверка_и_исправление_ТРПН_для_совмести
 // the drawn working days fall short so for one of his classes, a working day on
 // which such a class has no free hour is drawn again among the days on which
 // every class of his has one; the draw stays wherever it can succeed (and the
-// generator draws nothing then). `занято`: hours already taken from the classes.
+// generator draws nothing then). Then, where the part-timers of a class together
+// cannot have all their lessons in its free hours of their working days
+// (Уроки_совместителей_в_классе), one working day of one of them moves to a day
+// on which each of his classes has a free hour, among the moves that lower the
+// lessons no class can have, until none is short or no move helps.
+// `занято`: hours already taken from the classes.
 void Исправление_рабочих_дней_совместителей(int M, int C, int D, int L,
                                             const Таблица_РПН_совместителей_t& таблица,
                                             const Вектор_запретов_совместителей_t& запреты,
                                             const Таблица_класс_час& занято,
                                             Таблица_нерабочих_дней_t& дни);
+
+// The part-timers' lessons class c can be given at most under the working days:
+// a flow from each part-timer (his lessons in c) through his working days (one
+// lesson a day) to the class's free hours of that day (not the first one for a
+// part-timer banned from it). Fewer than his lessons there: no timetable exists.
+// Cost: one augmenting path per lesson over at most 2 + M + M·D + D·L vertices.
+int Уроки_совместителей_в_классе(int c, int M, int D, int L, const Таблица_РПН_совместителей_t& таблица,
+                                 const Вектор_запретов_совместителей_t& запреты,
+                                 const Таблица_класс_час& занято, const Таблица_нерабочих_дней_t& дни);
 
 // Days a part-timer works: two with a second-day load, else one.
 int Требуемые_рабочие_дни(const тип_Запись_совместителя& совместитель);

@@ -145,6 +145,46 @@ TEST(Исправление_рабочих_дней_совместителей, 
   }
 }
 
+// Three one-day part-timers, each with one lesson in class 1, all on day 2, where
+// the class has only two free hours: each alone could teach there, together
+// they cannot. One of them moves to a day on which his classes have a free hour;
+// where no day has one, the draw stays and step 13 reports the failure.
+TEST(Исправление_рабочих_дней_совместителей, ТесныйДеньКлассаДелитсяМеждуСовместителями) {
+  Снять_зерно снять;
+  constexpr int D = 5, L = 3, C = 2, M = 3;
+  for (bool есть_другой_день : {true, false}) {
+    SCOPED_TRACE(есть_другой_день);
+    for (std::uint64_t зерно = 1; зерно <= 6; ++зерно) {
+      Установить_главное_зерно(зерно);
+      Таблица_РПН_совместителей_t таблица{};
+      for (int p = 1; p <= M; ++p) таблица(1, p) = 1;
+      таблица(2, 3) = 1;  // part-timer 3 teaches class 2 as well
+      Вектор_запретов_совместителей_t запреты{};
+      auto занято = std::make_unique<Таблица_класс_час>();
+      (*занято)(1, 4) = 1;  // day 2 of class 1: hours 5 and 6 free
+      // Without another day, class 1 is full on every day but day 2.
+      if (!есть_другой_день)
+        for (int h = 1; h <= D * L; ++h)
+          if (h < 4 || h > 6) (*занято)(1, h) = 1;
+      Таблица_нерабочих_дней_t дни{};
+      for (int p = 1; p <= M; ++p)
+        for (int d = 1; d <= D; ++d) дни(p, d) = d == 2 ? 0 : kНерабочий_день;
+      EXPECT_EQ(Уроки_совместителей_в_классе(1, M, D, L, таблица, запреты, *занято, дни), 2);
+      Исправление_рабочих_дней_совместителей(M, C, D, L, таблица, запреты, *занято, дни);
+      int рабочих = 0, во_вторник = 0;
+      for (int p = 1; p <= M; ++p)
+        for (int d = 1; d <= D; ++d) {
+          рабочих += дни(p, d) != kНерабочий_день;
+          во_вторник += d == 2 && дни(p, d) != kНерабочий_день;
+        }
+      EXPECT_EQ(рабочих, M);  // everyone keeps his one working day
+      EXPECT_EQ(во_вторник, есть_другой_день ? 2 : 3);
+      EXPECT_EQ(Уроки_совместителей_в_классе(1, M, D, L, таблица, запреты, *занято, дни),
+                есть_другой_день ? 3 : 2);
+    }
+  }
+}
+
 TEST(Вектор_запрета_на_первый_урок_совместителей, ЧетвертьНоНеМенееОдного) {
   Снять_зерно снять;
   for (int M = 1; M <= 9; ++M) {
