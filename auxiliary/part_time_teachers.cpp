@@ -246,20 +246,20 @@ void Исправление_рабочих_дней_совместителей(i
                                             const Таблица_класс_час& занято,
                                             Таблица_нерабочих_дней_t& дни) {
   Под_охраной("Исправление_рабочих_дней_совместителей", [&] {
+    // Class c has an hour free for part-timer p on day d (1 = banned from first lessons).
+    auto Есть_час = [&](int p, int c, int d) {
+      for (int l = запреты(p) == 1 ? 2 : 1; l <= L; ++l)
+        if (занято(c, (d - 1) * L + l) == 0) return true;
+      return false;
+    };
     for (int p = 1; p <= M; ++p) {
-      const int первый_урок = запреты(p) == 1 ? 2 : 1;  // 1 = banned from first lessons
-      auto Есть_час = [&](int c, int d) {
-        for (int l = первый_урок; l <= L; ++l)
-          if (занято(c, (d - 1) * L + l) == 0) return true;
-        return false;
-      };
       auto Рабочий = [&](int d) { return дни(p, d) != kНерабочий_день; };
       // A class of his with more lessons than working days with a free hour.
       auto Класс_в_нехватке = [&]() {
         for (int c = 1; c <= C; ++c) {
           if (таблица(c, p) <= 0) continue;
           int дней = 0;
-          for (int d = 1; d <= D; ++d) дней += Рабочий(d) && Есть_час(c, d);
+          for (int d = 1; d <= D; ++d) дней += Рабочий(d) && Есть_час(p, c, d);
           if (таблица(c, p) > дней) return c;
         }
         return 0;
@@ -268,12 +268,12 @@ void Исправление_рабочих_дней_совместителей(i
         std::vector<int> новые;
         for (int d = 1; d <= D; ++d) {
           bool подходит = !Рабочий(d);
-          for (int к = 1; к <= C && подходит; ++к) подходит = таблица(к, p) <= 0 || Есть_час(к, d);
+          for (int к = 1; к <= C && подходит; ++к) подходит = таблица(к, p) <= 0 || Есть_час(p, к, d);
           if (подходит) новые.push_back(d);
         }
         int прежний = 0;
         for (int d = 1; d <= D && прежний == 0; ++d)
-          if (Рабочий(d) && !Есть_час(c, d)) прежний = d;
+          if (Рабочий(d) && !Есть_час(p, c, d)) прежний = d;
         if (новые.empty() || прежний == 0) break;  // no day helps: step 13 will say so
         дни(p, прежний) = kНерабочий_день;
         дни(p, новые[Random(static_cast<int>(новые.size()))]) = 0;
@@ -290,11 +290,6 @@ void Исправление_рабочих_дней_совместителей(i
       }
       return уроков;
     };
-    auto Есть_час = [&](int p, int c, int d) {
-      for (int l = запреты(p) == 1 ? 2 : 1; l <= L; ++l)
-        if (занято(c, (d - 1) * L + l) == 0) return true;
-      return false;
-    };
     for (int было = Нехватка(); было > 0;) {
       struct Перенос {
         int p, с_дня, на_день;
@@ -308,11 +303,12 @@ void Исправление_рабочих_дней_совместителей(i
           if (!подходит) continue;
           for (int с = 1; с <= D; ++с) {
             if (дни(p, с) == kНерабочий_день) continue;
+            const auto рабочий = дни(p, с);
             дни(p, с) = kНерабочий_день;
             дни(p, на) = 0;
             if (Нехватка() < было) лучше.push_back({p, с, на});
             дни(p, на) = kНерабочий_день;
-            дни(p, с) = 0;
+            дни(p, с) = рабочий;
           }
         }
       if (лучше.empty()) break;  // no move helps: step 13 will say so
