@@ -313,6 +313,13 @@ TEST_F(Архив, имя_выбранного_архива_должно_сов�
 }
 
 // Archives a restore must refuse whole, with nothing of them left anywhere.
+// Where an absolute entry name of a hostile archive at `архив` would write: a
+// folder of the test's own, never one another run could have left.
+fs::path Абсолютная_цель(const fs::path& архив) {
+  return fs::absolute(архив).parent_path().parent_path() / "ZRB_Lab" / "ZRB_Korvella_025" /
+         "Korvella_zap22.gzdat";
+}
+
 struct Враждебный_архив {
   const char* что;
   std::function<void(const fs::path& путь, const Элемент& данные)> собрать;
@@ -333,7 +340,8 @@ const Враждебный_архив kВраждебные[] = {
      }},
     {"абсолютный путь",
      [](auto& п, auto& д) {
-       Собрать(п, {д, {"/tmp/ZRB_Lab/ZRB_Korvella_025/Korvella_zap22.gzdat", д.данные}});
+       // An absolute name into the test's own folder, beside the archive's volume.
+       Собрать(п, {д, {Абсолютная_цель(п).string(), д.данные}});
      }},
     {"путь с буквой диска",
      [](auto& п, auto& д) {
@@ -426,10 +434,6 @@ TEST_F(Архив, враждебный_архив_отвергается_цел
            Байты{9, 9});
   const Снимок до = Снять(рабочий);
   const fs::path путь = том / "ZRB_Korvella_025_22.zip";
-  // The absolute entry's target: judged against what was there before the test,
-  // since another program may have left such a folder on the machine.
-  const fs::path абсолютный = "/tmp/ZRB_Lab/ZRB_Korvella_025/Korvella_zap22.gzdat";
-  const bool абсолютный_был = fs::exists(абсолютный);
   for (const auto& случай : kВраждебные) {
     SCOPED_TRACE(случай.что);
     случай.собрать(путь, Файл_данных());
@@ -439,9 +443,7 @@ TEST_F(Архив, враждебный_архив_отвергается_цел
     EXPECT_FALSE(итог.причина.empty());
     EXPECT_TRUE(Снять(рабочий) == до);
     EXPECT_FALSE(fs::exists(корень / "escape.txt"));
-    if (!абсолютный_был) {
-      EXPECT_FALSE(fs::exists(абсолютный));
-    }
+    EXPECT_FALSE(fs::exists(Абсолютная_цель(путь)));
   }
 }
 
