@@ -19,7 +19,7 @@
 //                         [-t rooms,parttime,streams,groups] [-b "0 112"] [-r FILE]
 //   -b: the values of --first-lesson-bans to sweep (0: none; 112: the maximum)
 //   -r: one line a run into FILE: classes mode bans seed done step29_attempt
-//       digest cpu_ms (the digest as step29_sweep's, for comparing two builds)
+//       digest cpu_ms off_worked (the digest as step29_sweep's, for comparing two builds)
 #include <unistd.h>
 
 #include <algorithm>
@@ -156,9 +156,9 @@ int main(int argc, char** argv) {
           const Прогон р = Один_прогон(п, зерно);
           мс.push_back(р.мс);
           if (прогоны)
-            std::fprintf(прогоны, "%s\t%s\t%s\t%d\t%s\t%d\t%016llx\t%.3f\n", с.c_str(), режим.c_str(),
-                         б.c_str(), зерно, р.готово ? "done" : "failed", р.попытка,
-                         static_cast<unsigned long long>(р.отпечаток), р.мс);
+            std::fprintf(прогоны, "%s\t%s\t%s\t%d\t%s\t%d\t%016llx\t%.3f\t%d\n", с.c_str(),
+                         режим.c_str(), б.c_str(), зерно, р.готово ? "done" : "failed", р.попытка,
+                         static_cast<unsigned long long>(р.отпечаток), р.мс, р.работают_в_выходной);
           if (р.готово) {
             ++готово;
             без_выходных += р.без_выходных;

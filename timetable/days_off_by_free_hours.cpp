@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/failure.h"
+#include "timetable/layout_check.h"
 #include "timetable/max_flow.h"
 
 namespace korvella {
@@ -17,24 +18,29 @@ struct Раскладка {
   const Входы_раскладки_по_свободным_часам& в;
   const std::vector<int>& порядок;
   const Выходные_преподавателей& план;
+  const Таблица_день_преподаватель* не_отпускать;  // null = none
   std::vector<int> выходных;                 // [t]: planned days off
   std::vector<std::vector<int>> свободных;   // [c][d]: free hours of the class
   std::vector<std::vector<int>> ячеек;       // [c][t]: cells of the pair
   std::vector<std::vector<int>> классы;      // [t]: classes of the teacher
+  std::vector<std::vector<int>> участники;   // [c]: teachers of the class
   std::vector<std::vector<int>> ячеек_дня;   // [c][d]: cells of working teachers
   std::vector<std::vector<char>> выходной;   // [t][d]: the flow's days off
   std::unique_ptr<Матрица_сети> сеть = std::make_unique<Матрица_сети>();
   std::unique_ptr<Матрица_сети> поток = std::make_unique<Матрица_сети>();
+  std::unique_ptr<Таблица_час_преподаватель> доступность = std::make_unique<Таблица_час_преподаватель>();
 
   Раскладка(const Входы_раскладки_по_свободным_часам& входы, const std::vector<int>& п,
             const Выходные_преподавателей& пл)
       : в(входы),
         порядок(п),
         план(пл),
+        не_отпускать(в.не_отпускать),
         выходных(в.T + 1, 0),
         свободных(в.K + 1, std::vector<int>(в.D + 1, 0)),
         ячеек(в.K + 1, std::vector<int>(в.T + 1, 0)),
         классы(в.T + 1),
+        участники(в.K + 1),
         ячеек_дня(в.K + 1, std::vector<int>(в.D + 1, 0)),
         выходной(в.T + 1, std::vector<char>(в.D + 1, 0)) {
     // A plan above D working days (a cell of D hours or more) gives no day off.
@@ -46,6 +52,7 @@ struct Раскладка {
     for (const auto& пара : в.параллелепипед.Пары()) {
       ячеек[пара.класс][пара.преподаватель] = пара.конец - пара.начало;
       классы[пара.преподаватель].push_back(пара.класс);
+      участники[пара.класс].push_back(пара.преподаватель);
     }
   }
 
@@ -130,6 +137,37 @@ struct Раскладка {
     return false;
   }
 
+  // A class whose cells do not fit the days their teachers work (the layout
+  // check's class condition): its teacher off on the day the class has most free
+  // hours, the one with most hours in the class, loses the right to be off then.
+  // False when every class fits.
+  bool Снять_выходной_у_класса(std::vector<std::vector<char>>& можно) {
+    for (int t = 1; t <= в.T; ++t)
+      for (int d = 1; d <= в.D; ++d)
+        for (int l = 1; l <= в.L; ++l)
+          (*доступность)((d - 1) * в.L + l, t) =
+              !выходной[t][d] && !(l == 1 && план.Копия_вектора_отказников(t) == 1);
+    const Входы_проверки_раскладки проверка{в.K, в.T, в.D, в.L, в.параллелепипед, в.запреты_классов,
+                                            *доступность};
+    for (int c = 1; c <= в.K; ++c) {
+      if (Класс_обеспечен(проверка, c)) continue;
+      int кто = 0, день = 0;
+      for (const int t : участники[c])
+        for (int d = 1; d <= в.D; ++d) {
+          if (!выходной[t][d] || !День_пары(c, t, d)) continue;
+          if (кто == 0 || свободных[c][d] > свободных[c][день] ||
+              (свободных[c][d] == свободных[c][день] && ячеек[c][t] > ячеек[c][кто])) {
+            кто = t;
+            день = d;
+          }
+        }
+      if (кто == 0) continue;  // short with everyone at work: no layout helps here
+      можно[кто][день] = 0;
+      return true;
+    }
+    return false;
+  }
+
   // An hour with fewer available teachers than free classes plus the margin
   // lowers its day's share of days off below what the day now holds. False
   // when no hour is short.
@@ -164,7 +202,7 @@ struct Раскладка {
     Пересчитать_ячейки_дня();  // everyone at work
     for (int t = 1; t <= в.T; ++t)
       for (int d = 1; d < в.D; ++d) {
-        bool можно_отпустить = !в.не_отпускать || (*в.не_отпускать)(d, t) == 0;
+        bool можно_отпустить = !не_отпускать || (*не_отпускать)(d, t) == 0;
         for (const int c : классы[t])
           if (свободных[c][d] > 0 && ячеек_дня[c][d] - ячеек[c][t] < свободных[c][d] + запас)
             можно_отпустить = false;
@@ -172,7 +210,7 @@ struct Раскладка {
       }
     do Поток(можно, доля);
     while (Снять_выходной_у_нехватки(запас, можно) || Снять_выходной_у_тесной_ячейки(запас, можно) ||
-           Снизить_долю_у_нехватки(запас, доля));
+           Снизить_долю_у_нехватки(запас, доля) || Снять_выходной_у_класса(можно));
     int потеряно = 0;
     for (int t = 1; t <= в.T; ++t) {
       int взято = 0;
@@ -202,16 +240,51 @@ void Раскладка_выходных_по_свободным_часам(cons
 
     Раскладка р(в, порядок, выходные);
     // The widest margin that keeps every day off; else the layout that keeps most.
-    int лучший_запас = kЗапас, меньше_всего_потеряно = -1, запас = kЗапас;
-    for (;; --запас) {
-      const int потеряно_дней = р.Разложить(запас);
-      if (меньше_всего_потеряно < 0 || потеряно_дней < меньше_всего_потеряно) {
-        меньше_всего_потеряно = потеряно_дней;
-        лучший_запас = запас;
+    const auto Лучший_запас = [&](int& запас_лучший) {
+      int меньше_всего = -1;
+      for (int запас = kЗапас; запас >= 0; --запас) {
+        const int потеряно_дней = р.Разложить(запас);
+        if (меньше_всего < 0 || потеряно_дней < меньше_всего) {
+          меньше_всего = потеряно_дней;
+          запас_лучший = запас;
+        }
+        if (потеряно_дней == 0) break;
       }
-      if (потеряно_дней == 0 || запас == 0) break;
+      return меньше_всего;
+    };
+    int лучший_запас = kЗапас;
+    int меньше_всего_потеряно = Лучший_запас(лучший_запас);
+    // The days a failed layout kept a teacher at work steer his days off; they
+    // give way where they would cost him one: a lost day off is the last resort.
+    if (меньше_всего_потеряно > 0 && в.не_отпускать) {
+      auto ослабленные = std::make_unique<Таблица_день_преподаватель>(*в.не_отпускать);
+      const auto лучшие_запреты = std::make_unique<Таблица_день_преподаватель>(*в.не_отпускать);
+      р.не_отпускать = ослабленные.get();
+      for (bool снято = true; снято && меньше_всего_потеряно > 0;) {
+        // The teachers the layout now in `р` leaves short lose their pins.
+        снято = false;
+        for (int t = 1; t <= в.T; ++t) {
+          int взято = 0;
+          for (int d = 1; d <= в.D; ++d) взято += р.выходной[t][d];
+          if (взято >= р.выходных[t]) continue;
+          for (int d = 1; d <= в.D; ++d)
+            if ((*ослабленные)(d, t) != 0) {
+              (*ослабленные)(d, t) = 0;
+              снято = true;
+            }
+        }
+        if (!снято) break;
+        int запас = kЗапас;
+        const int потеряно_дней = Лучший_запас(запас);
+        if (потеряно_дней < меньше_всего_потеряно) {
+          меньше_всего_потеряно = потеряно_дней;
+          лучший_запас = запас;
+          *лучшие_запреты = *ослабленные;
+        }
+      }
+      *ослабленные = *лучшие_запреты;
     }
-    if (лучший_запас != запас) р.Разложить(лучший_запас);
+    р.Разложить(лучший_запас);
 
     потеряно = {};
     for (int t = 1; t <= в.T; ++t) {

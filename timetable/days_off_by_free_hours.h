@@ -12,13 +12,17 @@
 // method of the even layout (the teachers' order decides among equal flows).
 // A class short of cells on a day takes the day off from its teacher with the
 // most cells there, a cell left with no day to spare for its hours takes one of
-// its teacher's days off, and an hour with fewer available teachers than free
-// classes lowers its day's share; the flow is run again until nothing is short. This is tried with
+// its teacher's days off, an hour with fewer available teachers than free
+// classes lowers its day's share, and a class whose cells do not fit the days
+// their teachers work (the layout check's class condition) takes a day off from
+// its teacher off on its fullest day; the flow is run again until nothing is
+// short. The days an earlier layout kept a teacher at work (`не_отпускать`)
+// give way where they would cost him a day off. This is tried with
 // a margin of 2 (cells and teachers), then 1, then 0 for every class, day and hour, and the first
 // margin that keeps every day off wins (else the one that keeps most). Nobody
 // is off on the last day of the week, as in the even layout.
-// Cost: a flow of at most 2·T units over T·D edges per round, one round per edge
-// taken away at most: a few milliseconds for 112 teachers.
+// Cost: a flow of at most 2·T units over T·D edges and a small flow per class
+// per round, one round per edge taken away at most: milliseconds at 28 classes.
 //
 // Example:
 //   Выходные_преподавателей выходные;

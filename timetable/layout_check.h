@@ -54,4 +54,7 @@ struct Нехватка_раскладки {
 
 Нехватка_раскладки Проверка_раскладки(const Входы_проверки_раскладки& входы);
 
+// The third condition alone, for one class: its cells fit the days it can use.
+bool Класс_обеспечен(const Входы_проверки_раскладки& входы, int класс);
+
 }  // namespace korvella

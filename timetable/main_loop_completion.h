@@ -17,6 +17,7 @@ enum class Итог_достраивания {
   Неудача,                  // the iterations ran out: a partial week is stored
   Нехватка_преподавателей,  // the preparation ran out of teachers to deprive
   Безнадёжная_раскладка,    // the laid-out days off admit no week: the loop did not run
+  Раскладка_с_потерей,      // the layout takes a planned day off that the attempt keeps
   Остановлено,              // the stop flag was set (a partial week may be stored)
 };
 
@@ -36,6 +37,9 @@ struct Параметры_попытки {
   Раскладка_выходных раскладка = Раскладка_выходных::Равномерная;
   bool по_доступным_дням = false;  // the main loop's weighing (Входы_главного_цикла)
   const Таблица_день_преподаватель* не_отпускать = nullptr;  // with the layout by free hours
+  // A layout that has a teacher work one of his planned days off is not tried:
+  // the loop runs only where every day off is kept.
+  bool все_выходные = false;
 };
 
 // Writes Школьное_расписание and Расписание_предметов of the record.

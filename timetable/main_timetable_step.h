@@ -35,6 +35,10 @@ class Модель_основного_расписания : public Модель
   // left), and every other attempt lays the days off evenly again: the attempts
   // before it try the layouts that keep every day off.
   static constexpr int kПопытка_переноса = 11;
+  // Up to this attempt a layout that has a teacher work a planned day off is
+  // passed over without running the loop: most schools find a week that keeps
+  // every day off a few layouts later, and only the rest need the loss.
+  static constexpr int kПоследняя_попытка_со_всеми_выходными = 40;
   // Calculations that may end in a shortage of teachers, per opening of the window.
   static constexpr int kПредел_нехватки = 214;
 
@@ -75,6 +79,7 @@ class Модель_основного_расписания : public Модель
   void Запомнить_работающих_в_выходной();
   void Не_отпускать_самого_нужного();
   void Не_отпускать_в_тесный_день();
+  void Не_отпускать_где_безнадёжно();
   std::string Текст_работающих_в_выходной() const;
   std::string Имена_работающих_в_выходной() const;
 
@@ -84,6 +89,7 @@ class Модель_основного_расписания : public Модель
   bool нехватка_ = false;
   Нехватка_класса класс_без_пар_{};  // with нехватка_: the class test's last refusal
   int расчётов_с_нехваткой_ = 0;
+  int раскладок_с_потерей_ = 0;  // passed over: they took a planned day off
   int безнадёжных_раскладок_ = 0;  // attempts ended before their main loop
   Раскладка_выходных раскладка_ = Раскладка_выходных::Равномерная;  // of the accepted week
   std::vector<int> работают_в_выходной_;

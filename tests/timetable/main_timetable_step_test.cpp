@@ -82,8 +82,9 @@ TEST(Шаг_29, без_решения_66_попыток_и_текст_неуда
   // Attempt a may take 30·luby(a) iterations (10·K), but never more than the
   // limit of 297, which the terms 16, 16 and 32 reach (the terms of 1..66 add
   // up to 196); attempt 67, without days off, has the limit. Each attempt fails
-  // on the iteration after its allowance.
-  EXPECT_EQ(Счетчик_итераций.load(), 30 * (196 - 16 - 16 - 32) + 4 * 297 + 67);
+  // on the iteration after its allowance. The even layouts of attempts 26, 30
+  // and 34 (terms 1, 8 and 2) take a planned day off and are passed over.
+  EXPECT_EQ(Счетчик_итераций.load(), 30 * (196 - 16 - 16 - 32 - 11) + 4 * 297 + 67 - 3);
   EXPECT_EQ(ш.модель.Надпись_на_форме(),
             "Видимо при таких ограничениях решение задачи не существует. Слишком много уже "
             "расставлено занятий. Попробуйте");
@@ -91,7 +92,8 @@ TEST(Шаг_29, без_решения_66_попыток_и_текст_неуда
             "отключить автогенерацию данных и вернуться к предыдущим шагам расчета. Подробности "
             "в руководстве пользователя.");
   EXPECT_EQ(ш.модель.Левый_край_надписи(), 105);
-  EXPECT_EQ(ш.модель.Сводка_расчёта(), "iterations 5215, attempt 67, without days off");
+  EXPECT_EQ(ш.модель.Сводка_расчёта(),
+            "iterations 4882, attempt 67, without days off, layouts taking a day off passed over 3");
 }
 
 TEST(Шаг_29, остановка_кончает_весь_расчёт) {
@@ -132,13 +134,14 @@ TEST(Шаг_29, нехватка_преподавателей_кончается
             "При таком количестве преподавателей решение задачи не существует. МкПисКП = 214");
   EXPECT_EQ(ш.модель.Вторая_надпись_на_форме(), "Попробуйте решить другую задачу.");
   // The main loop never ran: after the even layout's 214 runs the layouts by
-  // free hours leave some hour with fewer teachers than classes, and the even
-  // layouts between them (attempts 12, 14, ..., 66) and the last attempt,
-  // without days off, run short of teachers once more.
+  // free hours take a planned day off up to attempt 40, and are passed over,
+  // and then leave some hour with fewer teachers than classes (41, 43, ..., 65);
+  // the even layouts between them (attempts 12, 14, ..., 66) and the last
+  // attempt, without days off, run short of teachers once more.
   EXPECT_EQ(Счетчик_итераций.load(), 0);
   EXPECT_EQ(ш.модель.Сводка_расчёта(),
-            "iterations 0, attempt 67, without days off, hopeless layouts 37, teacher shortage 243 "
-            "time(s)");
+            "iterations 0, attempt 67, without days off, hopeless layouts 13, layouts taking a day "
+            "off passed over 24, teacher shortage 243 time(s)");
 }
 
 // A class that the per-class daily test finds short is named with its day, at
