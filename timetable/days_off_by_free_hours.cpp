@@ -260,9 +260,9 @@ void Раскладка_выходных_по_свободным_часам(cons
       auto ослабленные = std::make_unique<Таблица_день_преподаватель>(*в.не_отпускать);
       const auto лучшие_запреты = std::make_unique<Таблица_день_преподаватель>(*в.не_отпускать);
       р.не_отпускать = ослабленные.get();
-      for (bool снято = true; снято && меньше_всего_потеряно > 0;) {
+      while (меньше_всего_потеряно > 0) {
         // The teachers the layout now in `р` leaves short lose their pins.
-        снято = false;
+        bool снято = false;
         for (int t = 1; t <= в.T; ++t) {
           int взято = 0;
           for (int d = 1; d <= в.D; ++d) взято += р.выходной[t][d];
