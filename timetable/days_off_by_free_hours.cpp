@@ -254,10 +254,12 @@ void Раскладка_выходных_по_свободным_часам(cons
     };
     int лучший_запас = kЗапас;
     int меньше_всего_потеряно = Лучший_запас(лучший_запас);
+    // The pins the layouts below keep; it outlives the block, as the last one reads it.
+    std::unique_ptr<Таблица_день_преподаватель> ослабленные;
     // The days a failed layout kept a teacher at work steer his days off; they
     // give way where they would cost him one: a lost day off is the last resort.
     if (меньше_всего_потеряно > 0 && в.не_отпускать) {
-      auto ослабленные = std::make_unique<Таблица_день_преподаватель>(*в.не_отпускать);
+      ослабленные = std::make_unique<Таблица_день_преподаватель>(*в.не_отпускать);
       const auto лучшие_запреты = std::make_unique<Таблица_день_преподаватель>(*в.не_отпускать);
       р.не_отпускать = ослабленные.get();
       while (меньше_всего_потеряно > 0) {
