@@ -418,7 +418,40 @@ void Часу_не_хватает_преподавателей(const Школа&
     }
 }
 
+// The general form of the two checks above: the subjects, each at most once a
+// day, must fill the class's free hours day by day.
+void Предметы_не_умещаются_по_дням(const Школа& ш, const Строки_нагрузки& н, Строки& у) {
+  for (int c = 1; c <= ш.K; ++c) {
+    std::vector<int> часы(н.часы_предмета[c].begin() + 1, н.часы_предмета[c].end()), свободных;
+    for (int d = 1; d <= ш.D; ++d) свободных.push_back(ш.Свободных_в_день(c, d));
+    const int k = Предметов_не_умещается(часы, свободных);
+    const int предметов = static_cast<int>(std::count_if(часы.begin(), часы.end(), [](int ч) { return ч > 0; }));
+    // Those two checks have named the class already.
+    if (k <= 1 || *std::max_element(свободных.begin(), свободных.end()) > предметов) continue;
+    std::sort(часы.begin(), часы.end(), std::greater<>());
+    int уроков = 0, мест = 0;
+    for (int i = 0; i < k; ++i) уроков += часы[i];
+    for (int свободно : свободных) мест += std::min(свободно, k);
+    у.push_back(ш.Класс(c) + ": у " + Ч(k) + " предметов с наибольшим числом уроков их " + Ч(уроков) +
+                ", а свободных часов, которые они могут занять по дням, " + Ч(мест) +
+                " (предмет не больше одного раза в день).");
+  }
+}
+
 }  // namespace
+
+int Предметов_не_умещается(std::vector<int> часы, const std::vector<int>& свободных_в_день) {
+  std::sort(часы.begin(), часы.end(), std::greater<>());
+  while (!часы.empty() && часы.back() <= 0) часы.pop_back();
+  int нужно = 0;
+  for (std::size_t k = 1; k <= часы.size(); ++k) {
+    нужно += часы[k - 1];
+    int можно = 0;
+    for (int свободно : свободных_в_день) можно += std::min<int>(свободно, static_cast<int>(k));
+    if (нужно > можно) return static_cast<int>(k);
+  }
+  return 0;
+}
 
 std::vector<std::string> Диагностика_перед_расчётом(const тип_Главная_запись& з, int шаг) {
   const Школа ш{з, шаг};
@@ -454,6 +487,7 @@ std::vector<std::string> Диагностика_перед_расчётом(cons
       Уроков_класса_не_столько_сколько_свободных_часов(ш, н, у);
       Классу_не_хватает_предметов_на_день(ш, н, у);
       Предмет_чаще_раза_в_день(ш, н, у);
+      Предметы_не_умещаются_по_дням(ш, н, у);
       Часу_не_хватает_преподавателей(ш, н, у);
       break;
     }

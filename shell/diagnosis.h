@@ -23,4 +23,12 @@ std::vector<std::string> Диагностика_перед_расчётом(cons
 // the one right before it.
 bool Данные_шага_введены(const тип_Главная_запись& запись, int шаг);
 
+// Can subjects of these weekly hours, each at most once a day, fill days with
+// these free hours exactly? Both totals are taken equal (the class exactly
+// full). The subject-day graph is complete, so Gale–Ryser decides it: they fit
+// iff for every k the k largest subjects have at most the sum over the days of
+// min(free that day, k) lessons. Returns the smallest k that fails, 0 when they
+// fit. O(N log N + N·D).
+int Предметов_не_умещается(std::vector<int> часы_предметов, const std::vector<int>& свободных_в_день);
+
 }  // namespace korvella

@@ -5,6 +5,7 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "entry/subject_list.h"
+#include "shell/diagnosis.h"
 #include "tests/timetable/curriculum_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -48,6 +49,14 @@ void Проверить_план(const тип_Главная_запись& з, c
     всего += класс;
   }
   ASSERT_EQ(всего, з.Часовой_остаток_нераспределенного_учебного_плана) << где;
+  for (int c = 1; c <= K; ++c) {
+    std::vector<int> часы, свободных(D, 0);
+    for (int s = 1; s <= N; ++s) часы.push_back(з.Массив_учебного_плана_школы(s, c));
+    for (int d = 0; d < D; ++d)
+      for (int l = 1; l <= з.Количество_уроков_в_день; ++l)
+        свободных[d] += з.Таблица_запрещений_на_проведение_уроков(c, d * з.Количество_уроков_в_день + l) == 0;
+    ASSERT_EQ(Предметов_не_умещается(часы, свободных), 0) << где << " class " << c;
+  }
   for (int s = 1; s <= N; ++s) {
     int предмет = 0;
     for (int c = 1; c <= K; ++c) предмет += з.Массив_учебного_плана_школы(s, c);
@@ -202,11 +211,56 @@ TEST(Учебный_план, a_total_that_is_not_the_sum_of_the_classes_stops_t
   }
 }
 
+TEST(Учебный_план, subjects_fit_the_free_hours_day_by_day_only_as_gale_ryser_allows) {
+  struct Случай {
+    std::vector<int> часы, свободных;
+    int не_умещается;
+  };
+  const Случай случаи[] = {
+      // Three subjects of 3+ lessons, but only three hours on days other than the two full ones.
+      {{4, 3, 3, 2, 2, 1, 1}, {2, 1, 0, 7, 6}, 3},
+      {{4, 3, 2, 2, 2, 2, 1}, {2, 1, 0, 7, 6}, 0},
+      {{1, 4, 0, 2, 2, 3, 2, 2}, {2, 1, 0, 7, 6}, 0},  // order and empty subjects do not matter
+      {{5, 1, 1, 1}, {2, 2, 0, 2, 2}, 1},               // more lessons than days with a free hour
+      {{2, 2, 2}, {3, 3}, 0},
+      {{2, 2, 2}, {4, 2}, 3},                           // a day of 4 hours with 3 subjects
+      {{}, {0, 0, 0}, 0},
+  };
+  for (const auto& с : случаи)
+    EXPECT_EQ(Предметов_не_умещается(с.часы, с.свободных), с.не_умещается)
+        << ::testing::PrintToString(с.часы) << " in " << ::testing::PrintToString(с.свободных);
+}
+
+// The earlier timetables took most of a class's first three days; the drawn
+// subjects must still fit the hours left.
+TEST(Учебный_план, a_class_with_uneven_free_days_gets_subjects_that_fit_them) {
+  // Free hours a day 1, 1, 0, 7, 7: about one draw in four did not fit them.
+  const int свободно[5][7] = {{0, 0, 0, 0, 1, 0, 0}, {1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0},
+                              {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1}};
+  for (unsigned зерно = 1; зерно <= 20; ++зерно) {
+    Установить_главное_зерно(зерно);
+    auto з = Запись_школы({17, 5, 20, 0, зерно});
+    for (int d = 0; d < 5; ++d)
+      for (int l = 1; l <= 7; ++l)
+        з->Таблица_запрещений_на_проведение_уроков(1, d * 7 + l) = свободно[d][l - 1] ? 0 : 1;
+    Нераспределенная_нагрузка_классов_и_часовой_остаток(
+        5, 7, 17, з->Таблица_запрещений_на_проведение_уроков,
+        з->Часовой_остаток_нераспределенного_учебного_плана,
+        з->Вектор_нераспределенной_нагрузки_классов);
+    auto п = Сгенерировать(*з);
+    ASSERT_FALSE(п->неудача) << зерно;
+    Проверить_план(*з, "seed " + std::to_string(зерно));
+  }
+  Снять_главное_зерно();
+}
+
 TEST(Учебный_план, alignment_moves_one_lesson_from_the_first_largest_to_the_last_smallest) {
   Вектор<int32, kМаксимум_классов> нагрузка{};
   auto план = std::make_unique<Учебный_план>();
   план->Обнулить();
-  Построение_учебного_плана п(6, 6, 1, 0, 9, нагрузка, *план);
+  const auto запреты = std::make_unique<Таблица_класс_час>();
+  запреты->Обнулить();
+  Построение_учебного_плана п(6, 6, 1, 0, 9, нагрузка, *запреты, *план);
   const int до[9] = {3, 5, 1, 5, 0, 2, 0, 4, 1};
   for (int s = 1; s <= 9; ++s) (*план)(s, 1) = до[s - 1];
   п.Выравнивание_класса(1, 1, 9);
@@ -225,6 +279,8 @@ TEST(Учебный_план, alignment_moves_one_lesson_from_the_first_largest_
 
 TEST(Учебный_план, filling_never_passes_the_daily_cap_and_ends_exactly_full) {
   Установить_главное_зерно(9);
+  const auto запреты = std::make_unique<Таблица_класс_час>();
+  запреты->Обнулить();
   for (int дней : {5, 6}) {
     const int H = дней == 6 ? 36 : 35;
     for (int нагрузка_класса = 0; нагрузка_класса <= H; ++нагрузка_класса) {
@@ -232,7 +288,8 @@ TEST(Учебный_план, filling_never_passes_the_daily_cap_and_ends_exactl
       нагрузка(1) = нагрузка_класса;
       auto план = std::make_unique<Учебный_план>();
       план->Обнулить();
-      Построение_учебного_плана п(дней == 6 ? 6 : 7, дней, 1, нагрузка_класса, 9, нагрузка, *план);
+      Построение_учебного_плана п(дней == 6 ? 6 : 7, дней, 1, нагрузка_класса, 9, нагрузка,
+                                  *запреты, *план);
       int попыток = 0;
       while (!п.Заполнение_класса(1, 1, 9) && ++попыток < 50)
         for (int s = 1; s <= 9; ++s) (*план)(s, 1) = 0;
