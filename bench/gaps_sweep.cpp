@@ -18,11 +18,18 @@
 //   -v 1: each week left with gaps, teacher by teacher, on stderr; -v 2: also each
 //   day's hours per class ('#' a lesson, 'x' held elsewhere) and each teacher's
 //   number of lessons that day ('*' with a gap)
+//   -l DIR: for each week left with gaps whose classes all start their days with
+//   the first lesson and end them without a hole, DIR/C-mode-tasks-bans-seed-gN.lp
+//   (N: its gaps after the reduction): an integer program in CPLEX LP format whose
+//   optimum is a lower bound on the gaps of any week that keeps this week's rules
+//   and working days (bench/gaps_bound.sh solves them)
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <map>
+#include <tuple>
 #include <functional>
 #include <cstdio>
 #include <cstdlib>
@@ -179,8 +186,144 @@ void Описать_окна(const тип_Главная_запись& з, int �
   }
 }
 
+// The partitions of n into parts of at most `наибольшая`, largest part first.
+std::vector<std::vector<int>> Разбиения(int n, int наибольшая) {
+  std::vector<std::vector<int>> все;
+  std::vector<int> текущее;
+  const std::function<void(int, int)> Разбить = [&](int остаток, int предел) {
+    if (остаток == 0) return все.push_back(текущее);
+    for (int k = std::min(остаток, предел); k >= 1; --k) {
+      текущее.push_back(k);
+      Разбить(остаток - k, k);
+      текущее.pop_back();
+    }
+  };
+  Разбить(n, наибольшая);
+  return все;
+}
+
+// The integer program written by -l, whose optimum is a lower bound on the gaps
+// of every week that keeps this week's rules and working days. A teacher's
+// lessons of a day come in runs, two runs at least one gap apart. When every
+// class's day is one block from the first lesson, the runs of a day fill the
+// classes' blocks exactly, taken as rows (chain the runs that follow each other:
+// there are as many chains as classes, as long as their blocks). So: the lessons
+// of each class, subject and teacher spread over the days (one a day per subject,
+// only on the teacher's working days, none emptied, each class's day as long as
+// it is); each teacher's lessons of a day cut into runs (w[t,d,j]: the j-th way,
+// costing its runs less one); the runs of each day packed into rows of the
+// blocks' lengths (p[d,n,j]: rows of length n filled as the j-th partition of n).
+// Ignored: which hours the teachers can take, so the bound may be low.
+bool Записать_модель_без_окон(const Готовая_неделя& н, const std::string& путь) {
+  const int K = н.Классов(), T = н.Преподавателей(), D = н.Дней(), L = н.Уроков_в_день();
+  std::vector<std::vector<int>> длина(K + 1, std::vector<int>(D + 1, 0));
+  for (int c = 1; c <= K; ++c)
+    for (int d = 1; d <= D; ++d)
+      for (int l = 1; l <= L; ++l) {
+        if (н.Закреплён(c, (d - 1) * L + l)) continue;
+        if (н.Преподаватель(c, (d - 1) * L + l) == 0 || длина[c][d] != l - 1) return false;
+        ++длина[c][d];
+      }
+  // A teacher's day: k lessons in runs, for every k.
+  struct Способ {
+    int уроков;
+    std::vector<int> куски;
+  };
+  std::vector<Способ> способы;
+  for (int k = 1; k <= L; ++k)
+    for (auto& куски : Разбиения(k, L)) способы.push_back({k, std::move(куски)});
+
+  std::string тело, цель;
+  std::vector<std::string> двоичные, целые;
+  const auto Строка = [&](const std::string& левая, const char* знак, int правая) {
+    тело += " " + левая + " " + знак + " " + std::to_string(правая) + "\n";
+  };
+  std::map<std::tuple<int, int, int>, int> часов;  // (class, subject, teacher)
+  for (int c = 1; c <= K; ++c)
+    for (int h = 1; h <= н.Часов(); ++h)
+      if (!н.Закреплён(c, h)) ++часов[{c, н.Предмет(c, h), н.Преподаватель(c, h)}];
+  std::map<std::pair<int, int>, std::vector<int>> строки_предмета;  // (class, subject)
+  std::vector<std::vector<int>> строки_преподавателя(T + 1), строки_класса(K + 1);
+  int r = 0;
+  for (const auto& [ключ, ч] : часов) {
+    const auto [c, s, t] = ключ;
+    строки_предмета[{c, s}].push_back(r);
+    строки_преподавателя[t].push_back(r);
+    строки_класса[c].push_back(r);
+    std::string сумма;
+    for (int d = 1; d <= D; ++d) {
+      двоичные.push_back("x" + std::to_string(r) + "_" + std::to_string(d));
+      if (н.Рабочий_день(t, d) && длина[c][d] > 0)
+        сумма += (сумма.empty() ? "" : " + ") + двоичные.back();
+      else
+        Строка(двоичные.back(), "=", 0);
+    }
+    Строка(сумма.empty() ? "0 x0_1" : сумма, "=", ч);
+    ++r;
+  }
+  const auto Сумма = [](const std::vector<int>& строки, int d, const char* знак) {
+    std::string с;
+    for (int i : строки) с += (с.empty() ? "" : знак) + ("x" + std::to_string(i) + "_" + std::to_string(d));
+    return с;
+  };
+  for (int d = 1; d <= D; ++d) {
+    for (int c = 1; c <= K; ++c)
+      if (!строки_класса[c].empty()) Строка(Сумма(строки_класса[c], d, " + "), "=", длина[c][d]);
+    for (const auto& [ключ, строки] : строки_предмета)
+      if (строки.size() > 1) Строка(Сумма(строки, d, " + "), "<=", 1);
+    // Runs of each length the day has, from the teachers, less those the rows take.
+    std::vector<std::string> кусков(L + 1);
+    const auto Добавить = [&](const std::vector<int>& куски, const std::string& переменная,
+                             const char* знак) {
+      for (int k = 1; k <= L; ++k)
+        if (const auto m = std::count(куски.begin(), куски.end(), k))
+          кусков[k] += знак + std::to_string(m) + " " + переменная;
+    };
+    std::map<int, int> рядов;
+    for (int c = 1; c <= K; ++c)
+      if (длина[c][d] > 0) ++рядов[длина[c][d]];
+    for (const auto& [n, сколько] : рядов) {
+      std::string сумма;
+      const auto разбиения = Разбиения(n, L);
+      for (std::size_t j = 0; j < разбиения.size(); ++j) {
+        целые.push_back("p" + std::to_string(d) + "_" + std::to_string(n) + "_" + std::to_string(j));
+        сумма += (сумма.empty() ? "" : " + ") + целые.back();
+        Добавить(разбиения[j], целые.back(), " - ");
+      }
+      Строка(сумма, "=", сколько);
+    }
+    for (int t = 1; t <= T; ++t) {
+      if (!н.Рабочий_день(t, d) || строки_преподавателя[t].empty()) continue;
+      std::string одно, уроки;
+      for (std::size_t j = 0; j < способы.size(); ++j) {
+        двоичные.push_back("w" + std::to_string(t) + "_" + std::to_string(d) + "_" + std::to_string(j));
+        одно += (j ? " + " : "") + двоичные.back();
+        уроки += (j ? " + " : "") + std::to_string(способы[j].уроков) + " " + двоичные.back();
+        Добавить(способы[j].куски, двоичные.back(), " + ");
+        if (способы[j].куски.size() > 1)
+          цель += " + " + std::to_string(способы[j].куски.size() - 1) + " " + двоичные.back();
+      }
+      Строка(одно, "=", 1);
+      Строка(уроки + " - " + Сумма(строки_преподавателя[t], d, " - "), "=", 0);
+    }
+    for (int k = 1; k <= L; ++k)
+      if (!кусков[k].empty()) Строка("0 x0_1" + кусков[k], "=", 0);
+  }
+  std::FILE* ф = std::fopen(путь.c_str(), "w");
+  if (!ф) return false;
+  std::fprintf(ф, "Minimize\n obj: 0 x0_1%s\nSubject To\n%sBounds\n", цель.c_str(), тело.c_str());
+  for (const auto& v : целые) std::fprintf(ф, " 0 <= %s <= %d\n", v.c_str(), K);
+  std::fprintf(ф, "Binaries\n");
+  for (const auto& v : двоичные) std::fprintf(ф, " %s\n", v.c_str());
+  std::fprintf(ф, "Generals\n");
+  for (const auto& v : целые) std::fprintf(ф, " %s\n", v.c_str());
+  std::fprintf(ф, "End\n");
+  std::fclose(ф);
+  return true;
+}
+
 bool Прогон(const cli::Параметры& п, int зерно, const Параметры_уменьшения_окон& параметры,
-            Замер& замер, int подробно) {
+            Замер& замер, int подробно, const std::string& модель) {
   auto з = std::make_unique<тип_Главная_запись>();
   bench::Цепочка_командной_строки(*з, п, зерно, [](int, Модель_расчётного_шага& м) {
     if (auto* шаг = dynamic_cast<Модель_основного_расписания*>(&м)) шаг->Уменьшать_окна(false);
@@ -198,6 +341,11 @@ bool Прогон(const cli::Параметры& п, int зерно, const Па�
   замер.по_времени = итог.по_времени;
   замер.после.без_окон = Без_окон(*з);
   if (подробно) Описать_окна(*з, зерно, подробно);
+  if (!модель.empty()) {
+    const Готовая_неделя неделя(*з);
+    if (const int окон = неделя.Всего_окон(); окон > 0)
+      Записать_модель_без_окон(неделя, модель + "-g" + std::to_string(окон) + ".lp");
+  }
   for (const auto& т : cli::Проверяемые_расписания())
     if (т.построено(*з) && !т.проверить(*з).Верно()) замер.проверка = false;
   return true;
@@ -215,6 +363,7 @@ int main(int argc, char** argv) {
   перебор.запреты = "0 112";
   Параметры_уменьшения_окон параметры;
   int подробно = 0;
+  std::string папка_моделей;
   const auto Свои = [&](const std::string& ключ, const std::string& значение) {
     if (ключ == "-k")
       параметры.ходов = std::atoll(значение.c_str());
@@ -222,6 +371,8 @@ int main(int argc, char** argv) {
       параметры.секунд = std::atof(значение.c_str());
     else if (ключ == "-v")
       подробно = std::atoi(значение.c_str());
+    else if (ключ == "-l")
+      папка_моделей = значение;
     else
       return false;
     return true;
@@ -247,7 +398,12 @@ int main(int argc, char** argv) {
           int нулей = 0, цель = 0, готово = 0, по_времени = 0;
           for (int зерно = перебор.первое; зерно <= перебор.последнее; ++зерно) {
             Замер з;
-            if (!Прогон(п, зерно, параметры, з, подробно)) continue;
+            const std::string модель =
+                папка_моделей.empty()
+                    ? ""
+                    : папка_моделей + "/" + с + "-" + режим + "-" + (задачи == "-" ? "none" : "all") +
+                          "-" + б + "-" + std::to_string(зерно);
+            if (!Прогон(п, зерно, параметры, з, подробно, модель)) continue;
             ++готово;
             до.Добавить(з.до, з.преподавателей);
             после.Добавить(з.после, з.преподавателей);
