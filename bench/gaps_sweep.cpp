@@ -28,13 +28,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <map>
-#include <tuple>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -263,7 +263,8 @@ bool Записать_модель_без_окон(const Готовая_неде
   }
   const auto Сумма = [](const std::vector<int>& строки, int d, const char* знак) {
     std::string с;
-    for (int i : строки) с += (с.empty() ? "" : знак) + ("x" + std::to_string(i) + "_" + std::to_string(d));
+    for (int i : строки)
+      с += (с.empty() ? "" : знак) + ("x" + std::to_string(i) + "_" + std::to_string(d));
     return с;
   };
   for (int d = 1; d <= D; ++d) {
@@ -274,7 +275,7 @@ bool Записать_модель_без_окон(const Готовая_неде
     // Runs of each length the day has, from the teachers, less those the rows take.
     std::vector<std::string> кусков(L + 1);
     const auto Добавить = [&](const std::vector<int>& куски, const std::string& переменная,
-                             const char* знак) {
+                              const char* знак) {
       for (int k = 1; k <= L; ++k)
         if (const auto m = std::count(куски.begin(), куски.end(), k))
           кусков[k] += знак + std::to_string(m) + " " + переменная;
@@ -286,7 +287,8 @@ bool Записать_модель_без_окон(const Готовая_неде
       std::string сумма;
       const auto разбиения = Разбиения(n, L);
       for (std::size_t j = 0; j < разбиения.size(); ++j) {
-        целые.push_back("p" + std::to_string(d) + "_" + std::to_string(n) + "_" + std::to_string(j));
+        целые.push_back("p" + std::to_string(d) + "_" + std::to_string(n) + "_" +
+                        std::to_string(j));
         сумма += (сумма.empty() ? "" : " + ") + целые.back();
         Добавить(разбиения[j], целые.back(), " - ");
       }
@@ -296,7 +298,8 @@ bool Записать_модель_без_окон(const Готовая_неде
       if (!н.Рабочий_день(t, d) || строки_преподавателя[t].empty()) continue;
       std::string одно, уроки;
       for (std::size_t j = 0; j < способы.size(); ++j) {
-        двоичные.push_back("w" + std::to_string(t) + "_" + std::to_string(d) + "_" + std::to_string(j));
+        двоичные.push_back("w" + std::to_string(t) + "_" + std::to_string(d) + "_" +
+                           std::to_string(j));
         одно += (j ? " + " : "") + двоичные.back();
         уроки += (j ? " + " : "") + std::to_string(способы[j].уроков) + " " + двоичные.back();
         Добавить(способы[j].куски, двоичные.back(), " + ");
@@ -398,11 +401,11 @@ int main(int argc, char** argv) {
           int нулей = 0, цель = 0, готово = 0, по_времени = 0;
           for (int зерно = перебор.первое; зерно <= перебор.последнее; ++зерно) {
             Замер з;
-            const std::string модель =
-                папка_моделей.empty()
-                    ? ""
-                    : папка_моделей + "/" + с + "-" + режим + "-" + (задачи == "-" ? "none" : "all") +
-                          "-" + б + "-" + std::to_string(зерно);
+            const std::string модель = папка_моделей.empty()
+                                           ? ""
+                                           : папка_моделей + "/" + с + "-" + режим + "-" +
+                                                 (задачи == "-" ? "none" : "all") + "-" + б + "-" +
+                                                 std::to_string(зерно);
             if (!Прогон(п, зерно, параметры, з, подробно, модель)) continue;
             ++готово;
             до.Добавить(з.до, з.преподавателей);

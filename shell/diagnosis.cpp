@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <set>
 
 namespace korvella {
@@ -424,16 +425,18 @@ void Предметы_не_умещаются_по_дням(const Школа& ш
   for (int c = 1; c <= ш.K; ++c) {
     std::vector<int> часы(н.часы_предмета[c].begin() + 1, н.часы_предмета[c].end()), свободных;
     for (int d = 1; d <= ш.D; ++d) свободных.push_back(ш.Свободных_в_день(c, d));
+    // The test takes the totals equal; a class whose totals differ is named above.
+    if (std::accumulate(часы.begin(), часы.end(), 0) != ш.Свободных_часов(c)) continue;
     const int k = Предметов_не_умещается(часы, свободных);
-    const int предметов = static_cast<int>(std::count_if(часы.begin(), часы.end(), [](int ч) { return ч > 0; }));
+    const auto предметов = std::count_if(часы.begin(), часы.end(), [](int ч) { return ч > 0; });
     // Those two checks have named the class already.
     if (k <= 1 || *std::max_element(свободных.begin(), свободных.end()) > предметов) continue;
     std::sort(часы.begin(), часы.end(), std::greater<>());
     int уроков = 0, мест = 0;
     for (int i = 0; i < k; ++i) уроков += часы[i];
     for (int свободно : свободных) мест += std::min(свободно, k);
-    у.push_back(ш.Класс(c) + ": у " + Ч(k) + " предметов с наибольшим числом уроков их " + Ч(уроков) +
-                ", а свободных часов, которые они могут занять по дням, " + Ч(мест) +
+    у.push_back(ш.Класс(c) + ": у " + Ч(k) + " предметов с наибольшим числом уроков их " +
+                Ч(уроков) + ", а свободных часов, которые они могут занять по дням, " + Ч(мест) +
                 " (предмет не больше одного раза в день).");
   }
 }

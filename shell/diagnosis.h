@@ -29,6 +29,7 @@ bool Данные_шага_введены(const тип_Главная_запис
 // iff for every k the k largest subjects have at most the sum over the days of
 // min(free that day, k) lessons. Returns the smallest k that fails, 0 when they
 // fit. O(N log N + N·D).
-int Предметов_не_умещается(std::vector<int> часы_предметов, const std::vector<int>& свободных_в_день);
+int Предметов_не_умещается(std::vector<int> часы_предметов,
+                           const std::vector<int>& свободных_в_день);
 
 }  // namespace korvella

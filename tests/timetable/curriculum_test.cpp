@@ -6,8 +6,8 @@
 #include "core/random.h"
 #include "entry/subject_list.h"
 #include "shell/diagnosis.h"
-#include "tests/timetable/curriculum_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/timetable/curriculum_fixture.h"
 
 namespace korvella {
 namespace {
@@ -54,7 +54,8 @@ void Проверить_план(const тип_Главная_запись& з, c
     for (int s = 1; s <= N; ++s) часы.push_back(з.Массив_учебного_плана_школы(s, c));
     for (int d = 0; d < D; ++d)
       for (int l = 1; l <= з.Количество_уроков_в_день; ++l)
-        свободных[d] += з.Таблица_запрещений_на_проведение_уроков(c, d * з.Количество_уроков_в_день + l) == 0;
+        свободных[d] +=
+            з.Таблица_запрещений_на_проведение_уроков(c, d * з.Количество_уроков_в_день + l) == 0;
     ASSERT_EQ(Предметов_не_умещается(часы, свободных), 0) << где << " class " << c;
   }
   for (int s = 1; s <= N; ++s) {
@@ -227,9 +228,9 @@ TEST(Учебный_план, subjects_fit_the_free_hours_day_by_day_only_as_gal
       {{4, 3, 3, 2, 2, 1, 1}, {2, 1, 0, 7, 6}, 3},
       {{4, 3, 2, 2, 2, 2, 1}, {2, 1, 0, 7, 6}, 0},
       {{1, 4, 0, 2, 2, 3, 2, 2}, {2, 1, 0, 7, 6}, 0},  // order and empty subjects do not matter
-      {{5, 1, 1, 1}, {2, 2, 0, 2, 2}, 1},               // more lessons than days with a free hour
+      {{5, 1, 1, 1}, {2, 2, 0, 2, 2}, 1},              // more lessons than days with a free hour
       {{2, 2, 2}, {3, 3}, 0},
-      {{2, 2, 2}, {4, 2}, 3},                           // a day of 4 hours with 3 subjects
+      {{2, 2, 2}, {4, 2}, 3},  // a day of 4 hours with 3 subjects
       {{}, {0, 0, 0}, 0},
   };
   for (const auto& с : случаи)
@@ -241,8 +242,11 @@ TEST(Учебный_план, subjects_fit_the_free_hours_day_by_day_only_as_gal
 // subjects must still fit the hours left.
 TEST(Учебный_план, a_class_with_uneven_free_days_gets_subjects_that_fit_them) {
   // Free hours a day 1, 1, 0, 7, 7: about one draw in four did not fit them.
-  const int свободно[5][7] = {{0, 0, 0, 0, 1, 0, 0}, {1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0},
-                              {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1}};
+  const int свободно[5][7] = {{0, 0, 0, 0, 1, 0, 0},
+                              {1, 0, 0, 0, 0, 0, 0},
+                              {0, 0, 0, 0, 0, 0, 0},
+                              {1, 1, 1, 1, 1, 1, 1},
+                              {1, 1, 1, 1, 1, 1, 1}};
   for (unsigned зерно = 1; зерно <= 20; ++зерно) {
     Установить_главное_зерно(зерно);
     auto з = Запись_школы({17, 5, 20, 0, зерно});
