@@ -9,6 +9,7 @@
 #include "timetable/layout_check.h"
 #include "timetable/main_loop.h"
 #include "timetable/main_loop_preparation.h"
+#include "timetable/week_search.h"
 
 namespace korvella {
 
@@ -28,6 +29,8 @@ struct Рабочая_память_достраивания {
   Память_главного_цикла память_цикла{};
   Результат_главного_цикла результат_цикла{};
   Нехватка_раскладки нехватка_раскладки{};  // why the last layout was hopeless
+  Память_поиска_недели поиск_недели{};
+  bool неделя_поиском = false;  // the last week came from the search, not the loop
 };
 
 // How one attempt lays the days off and runs the main loop.

@@ -90,6 +90,7 @@ class Модель_основного_расписания : public Модель
   Нехватка_класса класс_без_пар_{};  // with нехватка_: the class test's last refusal
   int расчётов_с_нехваткой_ = 0;
   int раскладок_с_потерей_ = 0;  // passed over: they took a planned day off
+  bool неделя_поиском_ = false;  // the week came from the search, not the main loop
   int безнадёжных_раскладок_ = 0;  // attempts ended before their main loop
   Раскладка_выходных раскладка_ = Раскладка_выходных::Равномерная;  // of the accepted week
   std::vector<int> работают_в_выходной_;

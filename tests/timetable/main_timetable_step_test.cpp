@@ -189,17 +189,16 @@ TEST(Шаг_29, нехватка_пар_класса_называет_класс
   }
 }
 
-// With the teachers in their own order the days-off layout of this school has
-// no week, whatever the draws of the layout; the second attempt lays the days
-// off in a new order, and one of the next attempts finds a week. Attempts that
-// kept the teachers' order would fail all 66.
-TEST(Шаг_29, попытка_после_неудачной_раскладывает_выходные_заново) {
+// The main loop gives up on this school's first layout, which keeps every day
+// off and has a week: the search finds it in the same attempt.
+TEST(Шаг_29, неделю_брошенной_раскладки_находит_поиск) {
   Шаг_29 ш(тест::Школа_из_недели(6, 6, 2, 8, 0.15, 30));
   ш.модель.Активировать();
   EXPECT_EQ(ш.модель.Рассчитать(), Модель_расчётного_шага::Итог::Готово) << ш.модель.Сводка_расчёта();
-  EXPECT_GT(Номер_попытки.load(), 1);
-  EXPECT_NE(ш.модель.Сводка_расчёта().find(", days off by free hours"), std::string::npos)
+  EXPECT_EQ(Номер_попытки.load(), 1);
+  EXPECT_NE(ш.модель.Сводка_расчёта().find(", week by tabu search"), std::string::npos)
       << ш.модель.Сводка_расчёта();
+  EXPECT_TRUE(ш.модель.Работают_в_выходной().empty());
   const auto итог = Проверка_основного_расписания(*ш.з);
   EXPECT_TRUE(итог.Верно()) << итог.нарушения.front();
 }
