@@ -27,6 +27,7 @@
 //     Финальные_проверки(...);  // every free hour has its lesson
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct Входы_поиска_недели {
   const Таблица_час_преподаватель& доступность;
   int предел_шагов = 0;  // 0 = Предел_шагов_поиска_недели(K, D, L)
   std::uint64_t зерно = 1;
+  const std::atomic<bool>* стоп = nullptr;  // polled once a step: a set flag ends the search
 };
 
 // Working storage, reused from one search to the next.
