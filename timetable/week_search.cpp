@@ -17,7 +17,9 @@ struct Генератор {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
   }
-  int Число(int n) { return static_cast<int>(((Следующее() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
+  int Число(int n) {
+    return static_cast<int>(((Следующее() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+  }
 };
 
 // The week as one lesson per free class hour ("place"), with the counters the
@@ -137,7 +139,8 @@ class Неделя {
     std::vector<std::size_t> порядок(ячейки.size());
     for (std::size_t i = 0; i < порядок.size(); ++i) порядок[i] = i;
     std::sort(порядок.begin(), порядок.end(), [&](std::size_t а, std::size_t б) {
-      return std::pair(ячейки[а].класс, ячейки[а].предмет) < std::pair(ячейки[б].класс, ячейки[б].предмет);
+      return std::pair(ячейки[а].класс, ячейки[а].предмет) <
+             std::pair(ячейки[б].класс, ячейки[б].предмет);
     });
     int групп = 0;
     for (std::size_t k = 0; k < порядок.size(); ++k) {
@@ -149,14 +152,22 @@ class Неделя {
     п_.уроков_группы_дня.assign(static_cast<std::size_t>(групп + 1) * (в_.D + 1), 0);
   }
 
-  int& Занятость(int h, int t) { return п_.занятость[static_cast<std::size_t>(h) * (в_.T + 1) + t]; }
-  int Занятость(int h, int t) const { return п_.занятость[static_cast<std::size_t>(h) * (в_.T + 1) + t]; }
-  int& Уроков_группы(int я, int d) { return п_.уроков_группы_дня[п_.группа_ячейки[я] * (в_.D + 1) + d]; }
+  int& Занятость(int h, int t) {
+    return п_.занятость[static_cast<std::size_t>(h) * (в_.T + 1) + t];
+  }
+  int Занятость(int h, int t) const {
+    return п_.занятость[static_cast<std::size_t>(h) * (в_.T + 1) + t];
+  }
+  int& Уроков_группы(int я, int d) {
+    return п_.уроков_группы_дня[п_.группа_ячейки[я] * (в_.D + 1) + d];
+  }
   int Уроков_группы(int я, int d) const {
     return п_.уроков_группы_дня[п_.группа_ячейки[я] * (в_.D + 1) + d];
   }
 
-  int Цена_часа(int h, int t, int n) const { return std::max(0, n - 1) + (в_.доступность(h, t) == 0 ? n : 0); }
+  int Цена_часа(int h, int t, int n) const {
+    return std::max(0, n - 1) + (в_.доступность(h, t) == 0 ? n : 0);
+  }
 
   void Изменить(int м, int я, int на) {
     const int h = п_.час_места[м];
@@ -193,7 +204,8 @@ bool Поиск_недели_с_запретами(const Входы_поиска
   return Под_охраной("Поиск_недели_с_запретами", [&] {
     Неделя неделя(в, п);
     if (!неделя.Разместить(расписание, предметы)) return false;
-    const int предел = в.предел_шагов > 0 ? в.предел_шагов : Предел_шагов_поиска_недели(в.K, в.D, в.L);
+    const int предел =
+        в.предел_шагов > 0 ? в.предел_шагов : Предел_шагов_поиска_недели(в.K, в.D, в.L);
     const int H = в.D * в.L;
     Генератор случай{в.зерно};
     int лучшее = неделя.Нарушений();
@@ -209,7 +221,8 @@ bool Поиск_недели_с_запретами(const Входы_поиска
           const int б = п.ячейка_места[м2], h2 = п.час_места[м2];
           if (б == а) continue;
           const int после = неделя.Нарушений_после_обмена(м1, м2);
-          const bool запрещён = п.запрет_до[а * (H + 1) + h2] > шаг || п.запрет_до[б * (H + 1) + h1] > шаг;
+          const bool запрещён =
+              п.запрет_до[а * (H + 1) + h2] > шаг || п.запрет_до[б * (H + 1) + h1] > шаг;
           if (запрещён && после >= лучшее) continue;
           if (выбор1 < 0 || после < цена_выбора) {
             выбор1 = м1;

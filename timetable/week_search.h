@@ -50,9 +50,9 @@ struct Входы_поиска_недели {
 struct Память_поиска_недели {
   std::vector<int> час_места, класс_места, ячейка_места, начало_класса;
   std::vector<int> группа_ячейки;
-  std::vector<int> занятость;         // [час · (T + 1) + преподаватель]
+  std::vector<int> занятость;          // [час · (T + 1) + преподаватель]
   std::vector<int> уроков_группы_дня;  // [группа · (D + 1) + день]
-  std::vector<int> запрет_до;         // [ячейка · (D·L + 1) + час]: tabu until that step
+  std::vector<int> запрет_до;  // [ячейка · (D·L + 1) + час]: tabu until that step
   std::vector<int> нарушающие;
 };
 
