@@ -28,4 +28,22 @@ void Снять_главное_зерно();
 
 bool Детерминированный_режим();
 
+// A generator of a search's own, for results that depend on the search's inputs
+// alone: SplitMix64, the same sequence on every platform.
+struct Свой_генератор {
+  std::uint64_t состояние;
+
+  std::uint64_t Следующее() {
+    std::uint64_t z = (состояние += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // Uniform in 0..n−1 (multiply-shift: a bias below n / 2^32).
+  int Число(int n) {
+    return static_cast<int>(((Следующее() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+  }
+  double Доля() { return static_cast<double>(Следующее() >> 11) * 0x1.0p-53; }  // in [0, 1)
+};
+
 }  // namespace korvella

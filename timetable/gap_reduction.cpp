@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "core/random.h"
 
 namespace korvella {
 namespace {
@@ -27,21 +28,6 @@ double Секунды_процессора() {
 
 // The teacher's last lesson of the day (0 for a day without lessons).
 int Конец_дня(unsigned уроки) { return уроки == 0 ? 0 : 32 - std::countl_zero(уроки); }
-
-// SplitMix64: small, fast and the same everywhere.
-struct Генератор {
-  std::uint64_t состояние;
-
-  std::uint64_t Следующее() {
-    std::uint64_t z = (состояние += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // Uniform in 0..n−1.
-  int Число(int n) { return static_cast<int>(((Следующее() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
-  double Доля() { return static_cast<double>(Следующее() >> 11) * 0x1.0p-53; }
-};
 
 std::uint64_t Отпечаток(const Готовая_неделя& н) {
   std::uint64_t h = 0xCBF29CE484222325ull;
@@ -114,7 +100,7 @@ class Поиск {
 
   Готовая_неделя& н_;
   const Параметры_уменьшения_окон& п_;
-  Генератор генератор_;
+  Свой_генератор генератор_;
   std::array<int, kМаксимум_преподавателей + 1> окна_{};
   std::array<int, kНаибольшее_окон + 1> с_окнами_{};
   int всего_ = 0;

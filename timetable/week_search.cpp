@@ -3,24 +3,10 @@
 #include <algorithm>
 
 #include "core/failure.h"
+#include "core/random.h"
 
 namespace korvella {
 namespace {
-
-// SplitMix64: the same sequence on every platform.
-struct Генератор {
-  std::uint64_t состояние;
-
-  std::uint64_t Следующее() {
-    std::uint64_t z = (состояние += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  int Число(int n) {
-    return static_cast<int>(((Следующее() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
-  }
-};
 
 // The week as one lesson per free class hour ("place"), with the counters the
 // violations are read from.
@@ -207,7 +193,7 @@ bool Поиск_недели_с_запретами(const Входы_поиска
     const int предел =
         в.предел_шагов > 0 ? в.предел_шагов : Предел_шагов_поиска_недели(в.K, в.D, в.L);
     const int H = в.D * в.L;
-    Генератор случай{в.зерно};
+    Свой_генератор случай{в.зерно};
     int лучшее = неделя.Нарушений();
     for (int шаг = 1; шаг <= предел && лучшее > 0 && !(в.стоп && *в.стоп); ++шаг) {
       п.нарушающие.clear();
