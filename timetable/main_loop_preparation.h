@@ -55,6 +55,10 @@ struct Подготовка_недели {
   // Even with every teacher available in every hour some class cannot fill a
   // day: no layout can pass, so the preparation ends at once.
   bool не_хватает_при_любой_раскладке = false;
+  // The even layout fell short with every teacher who has days off deprived of
+  // them: the most any even layout makes available, so every other one (of any
+  // order or number deprived) falls short too.
+  bool не_хватает_при_любой_равномерной = false;
   bool остановлена = false;  // the stop flag was found set
   // With the layout by free hours: planned days off each teacher has to work.
   Вектор_преподавателей потеряно_выходных{};

@@ -223,8 +223,10 @@ void Модель_основного_расписания::Показать_да
       const auto& подготовка = память_->подготовка;
       класс_без_пар_ = подготовка.класс_без_пар;
       // No attempt is used up: the preparation had no means left to try. A
-      // class short under every layout gains nothing from another run.
-      if (!подготовка.не_хватает_при_любой_раскладке && ++расчётов_с_нехваткой_ < kПредел_нехватки)
+      // class short under every layout gains nothing from another run, nor does
+      // an even layout short even at its most available.
+      if (!подготовка.не_хватает_при_любой_раскладке && ++расчётов_с_нехваткой_ < kПредел_нехватки &&
+          !подготовка.не_хватает_при_любой_равномерной)
         continue;
       нехватка_ = true;
       if (подготовка.не_хватает_при_любой_раскладке) break;

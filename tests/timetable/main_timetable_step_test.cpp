@@ -133,15 +133,16 @@ TEST(Шаг_29, нехватка_преподавателей_кончается
   EXPECT_EQ(ш.модель.Надпись_на_форме(),
             "При таком количестве преподавателей решение задачи не существует. МкПисКП = 214");
   EXPECT_EQ(ш.модель.Вторая_надпись_на_форме(), "Попробуйте решить другую задачу.");
-  // The main loop never ran: after the even layout's 214 runs the layouts by
-  // free hours take a planned day off up to attempt 40, and are passed over,
+  // The main loop never ran: the even layout falls short even with every day
+  // off taken away, so it runs once, not 214 times; the layouts by free hours
+  // take a planned day off up to attempt 40, and are passed over,
   // and then leave some hour with fewer teachers than classes (41, 43, ..., 65);
   // the even layouts between them (attempts 12, 14, ..., 66) and the last
   // attempt, without days off, run short of teachers once more.
   EXPECT_EQ(Счетчик_итераций.load(), 0);
   EXPECT_EQ(ш.модель.Сводка_расчёта(),
             "iterations 0, attempt 67, without days off, hopeless layouts 13, layouts taking a day "
-            "off passed over 24, teacher shortage 243 time(s)");
+            "off passed over 24, teacher shortage 30 time(s)");
 }
 
 // A class that the per-class daily test finds short is named with its day, at
@@ -166,7 +167,7 @@ TEST(Шаг_29, нехватка_пар_класса_называет_класс
        true,
        "Классу 1А не хватает учителей в понедельник: у класса в этот день больше уроков, чем "
        "предметов, учителя которых в этот день работают, или есть урок, который некому вести.",
-       "iterations 0, attempt 67, without days off, hopeless layouts 37, teacher shortage 243 "
+       "iterations 0, attempt 67, without days off, hopeless layouts 37, teacher shortage 30 "
        "time(s), class 1 short on day 1"},
   };
   for (auto& с : случаи) {
@@ -301,6 +302,31 @@ TEST(Нехватка_пар_класса_по_дням, свободные_ча
     const auto нехватка = Нехватка_пар_класса_по_дням(1, 2, 3, п, запреты, *д);
     EXPECT_EQ(нехватка.день, с.день) << с.закрыто.size();
     EXPECT_EQ(нехватка.класс, с.день ? 1 : 0) << с.закрыто.size();
+  }
+}
+
+// Six classes need six available teachers in every hour; each class has six
+// one-hour subjects. Six teachers of one subject each pass once every day off
+// is taken away (the seventh run); five fall short even then, which no other
+// even layout can mend, so the runs end there.
+TEST(Подготовка_доступности_преподавателей, нехватка_при_любой_равномерной_раскладке) {
+  for (const int учителей : {6, 5}) {
+    SCOPED_TRACE(учителей);
+    std::vector<тест::Строка_плана> строки;
+    for (int c = 1; c <= 6; ++c)
+      for (int s = 1; s <= 6; ++s) строки.push_back({c, s, 1, (s - 1) % учителей + 1});
+    auto з = тест::Школа(6, 6, 6, 6, учителей, строки);
+    const auto п = тест::Параллелепипед_школы(*з);
+    auto подготовка = std::make_unique<Подготовка_недели>();
+    const bool готово = Подготовка_доступности_преподавателей(
+        {6, учителей, 6, 6, п, з->Вектор_штатных_отказников_школы_от_первого_урока,
+         з->Список_преподавателей, з->Таблица_запрещений_на_проведение_уроков},
+        *подготовка);
+    EXPECT_EQ(готово, учителей == 6);
+    EXPECT_EQ(подготовка->не_хватает_при_любой_равномерной, учителей == 5);
+    EXPECT_FALSE(подготовка->не_хватает_при_любой_раскладке);
+    if (учителей == 6) EXPECT_EQ(подготовка->повторений, 7);
+    else EXPECT_LE(подготовка->повторений, 6);
   }
 }
 
