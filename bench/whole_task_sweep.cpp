@@ -7,7 +7,8 @@
 // all, apart for step 29's first attempt (the even layout, which deprives
 // teachers of days off when an hour is short of them, and keeps the last day of
 // the week worked) and its later attempts; the runs step 29 finished only in its
-// attempt without days off; the
+// attempt without days off; the runs whose week came from the search that
+// follows a main loop which gave up (step 29's "week by tabu search"); the
 // whole task's processor time (median, 90th, 99th percentile, worst: the tasks
 // run on this one thread, and processor time does not depend on the load of a
 // shared machine as wall time does); and the runs the diagnosis before the
@@ -19,7 +20,7 @@
 //                         [-t rooms,parttime,streams,groups] [-b "0 112"] [-r FILE]
 //   -b: the values of --first-lesson-bans to sweep (0: none; 112: the maximum)
 //   -r: one line a run into FILE: classes mode bans seed done step29_attempt
-//       digest cpu_ms off_worked (the digest as step29_sweep's, for comparing two builds)
+//       digest cpu_ms off_worked by_search (the digest as step29_sweep's, for comparing two builds)
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,6 +61,7 @@ struct Прогон {
   double мс = 0;
   std::string причина;        // "step N: ..." of the first failure
   bool без_выходных = false;  // step 29 needed its attempt without days off
+  bool поиском = false;       // step 29's week came from the search, not the main loop
   int работают_в_выходной = 0;  // teachers step 29 names as working a day off
   bool первая_попытка = false;  // step 29's week came from its first attempt
   int попытка = 0;
@@ -85,6 +87,7 @@ struct Прогон {
         const auto итог = м.Рассчитать();
         if (номер == 29) {
           р.без_выходных = м.Сводка_расчёта().find("without days off") != std::string::npos;
+          р.поиском = м.Сводка_расчёта().find("week by tabu search") != std::string::npos;
           р.попытка = Номер_попытки.load();
           р.первая_попытка = р.попытка == 1;
           р.работают_в_выходной = static_cast<int>(
@@ -140,15 +143,17 @@ int main(int argc, char** argv) {
   std::FILE* прогоны = файл_прогонов.empty() ? nullptr : std::fopen(файл_прогонов.c_str(), "w");
 
   std::map<std::string, std::vector<std::string>> причины;  // cause → "C mode bans seed"
-  std::fprintf(таблица, "%-4s %-4s %5s %5s %8s %5s %13s %13s %6s | %39s | %13s\n", "C", "mode",
-               "bans", "runs", "whole%", "fail", "lost@1 tasks/t", "lost@2+ tasks/t", "no-off", "whole CPU ms: med / p90 / p99 / worst",
+  std::fprintf(таблица, "%-4s %-4s %5s %5s %8s %5s %13s %13s %6s %6s | %39s | %13s\n", "C", "mode",
+               "bans", "runs", "whole%", "fail", "lost@1 tasks/t", "lost@2+ tasks/t", "no-off", "search",
+               "whole CPU ms: med / p90 / p99 / worst",
                "diag ok/fail");
   for (const auto& б : bench::Слова(перебор.запреты))
     for (const auto& с : bench::Слова(классы))
       for (const auto& режим : bench::Слова(режимы)) {
         auto п = bench::Параметры_новой_задачи(std::atoi(с.c_str()), режим.c_str(), задачи.c_str());
         if (б != "0") п.опции["--first-lesson-bans"] = б;
-        int готово = 0, неудач = 0, без_выходных = 0, диагноз_у_готовых = 0, диагноз_у_неудач = 0;
+        int готово = 0, неудач = 0, без_выходных = 0, поиском = 0, диагноз_у_готовых = 0,
+            диагноз_у_неудач = 0;
         // Days off lost in the first attempt's even layout, and in the later ones.
         int с_потерей[2] = {0, 0}, потерявших[2] = {0, 0};
         std::vector<double> мс;
@@ -156,12 +161,14 @@ int main(int argc, char** argv) {
           const Прогон р = Один_прогон(п, зерно);
           мс.push_back(р.мс);
           if (прогоны)
-            std::fprintf(прогоны, "%s\t%s\t%s\t%d\t%s\t%d\t%016llx\t%.3f\t%d\n", с.c_str(),
+            std::fprintf(прогоны, "%s\t%s\t%s\t%d\t%s\t%d\t%016llx\t%.3f\t%d\t%d\n", с.c_str(),
                          режим.c_str(), б.c_str(), зерно, р.готово ? "done" : "failed", р.попытка,
-                         static_cast<unsigned long long>(р.отпечаток), р.мс, р.работают_в_выходной);
+                         static_cast<unsigned long long>(р.отпечаток), р.мс, р.работают_в_выходной,
+                         р.поиском ? 1 : 0);
           if (р.готово) {
             ++готово;
             без_выходных += р.без_выходных;
+            поиском += р.поиском;
             с_потерей[р.первая_попытка ? 0 : 1] += р.работают_в_выходной > 0;
             потерявших[р.первая_попытка ? 0 : 1] += р.работают_в_выходной;
             if (р.диагноз) {
@@ -178,9 +185,9 @@ int main(int argc, char** argv) {
         }
         const int n = последнее - первое + 1;
         std::fprintf(таблица,
-                     "%-4s %-4s %5s %5d %8.2f %5d %6d / %4d %7d / %5d %6d | %7.1f / %7.1f / %7.1f / %8.1f | %5d / %5d\n",
+                     "%-4s %-4s %5s %5d %8.2f %5d %6d / %4d %7d / %5d %6d %6d | %7.1f / %7.1f / %7.1f / %8.1f | %5d / %5d\n",
                      с.c_str(), режим.c_str(), б.c_str(), n, 100.0 * готово / n, неудач,
-                     с_потерей[0], потерявших[0], с_потерей[1], потерявших[1], без_выходных,
+                     с_потерей[0], потерявших[0], с_потерей[1], потерявших[1], без_выходных, поиском,
                      bench::Процентиль(мс, 0.5), bench::Процентиль(мс, 0.9), bench::Процентиль(мс, 0.99),
                      bench::Процентиль(мс, 1.0), диагноз_у_готовых, диагноз_у_неудач);
         std::fflush(таблица);
