@@ -73,7 +73,9 @@ void Проверить_рабочие_дни(int D, int T, const Выходны
 int Плановые_рабочие_дни(int сумма, int наибольшая, int D, int L) {
   int дни = сумма > kНаибольшая_нагрузка_с_запретом ? D : сумма / (L - 1) + 1;
   дни = std::max(дни, наибольшая + 1);
-  return std::max(дни, D - 2);
+  // A subject every day (a cell of D hours) would ask for D + 1 days, which no
+  // layout can give: the check after the flow would end the program.
+  return std::min(std::max(дни, D - 2), D);
 }
 
 std::vector<int> Случайный_порядок_преподавателей(int T) {

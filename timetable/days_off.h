@@ -47,7 +47,8 @@ void Равномерное_распределение_выходных(int ли
 // order of entering the flow network gives a new layout of the same balance.
 std::vector<int> Случайный_порядок_преподавателей(int T);
 
-// Planned working days of a teacher with `сумма` hours and largest cell `наибольшая`.
+// Planned working days of a teacher with `сумма` hours and largest cell
+// `наибольшая`, at most the D days of the week.
 int Плановые_рабочие_дни(int сумма, int наибольшая, int D, int L);
 
 // Capacity of each day towards the sink: W units dealt out one at a time from day 1.
