@@ -77,7 +77,8 @@ bool Отнят_выходной(const Параллелепипед& п, const �
       // The loop gives up on layouts that nearly always have a week. A search
       // finds it where the layout keeps every day off (a layout that takes
       // one is better left for the next attempts) and in the last resort.
-      const bool искать = !отнят_выходной || попытка.раскладка == Раскладка_выходных::Без_выходных;
+      const bool искать = попытка.искать_неделю &&
+                          (!отнят_выходной || попытка.раскладка == Раскладка_выходных::Без_выходных);
       const Входы_поиска_недели входы_поиска{.K = K,
                                              .T = T,
                                              .D = D,

@@ -43,6 +43,9 @@ struct Параметры_попытки {
   // A layout that has a teacher work one of his planned days off is not tried:
   // the loop runs only where every day off is kept.
   bool все_выходные = false;
+  // When the main loop gives up on a layout that keeps every day off (or has
+  // none), the week is searched for (Поиск_недели_с_запретами).
+  bool искать_неделю = false;
 };
 
 // Writes Школьное_расписание and Расписание_предметов of the record.

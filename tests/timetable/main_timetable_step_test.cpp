@@ -191,14 +191,53 @@ TEST(Шаг_29, нехватка_пар_класса_называет_класс
 }
 
 // The main loop gives up on this school's first layout, which keeps every day
-// off and has a week: the search finds it in the same attempt.
-TEST(Шаг_29, неделю_брошенной_раскладки_находит_поиск) {
+// off; the first attempt is the Part's own, so the second lays the days off
+// anew, in a new order, and its loop finds a week.
+TEST(Шаг_29, попытка_после_неудачной_раскладывает_выходные_заново) {
   Шаг_29 ш(тест::Школа_из_недели(6, 6, 2, 8, 0.15, 30));
   ш.модель.Активировать();
   EXPECT_EQ(ш.модель.Рассчитать(), Модель_расчётного_шага::Итог::Готово) << ш.модель.Сводка_расчёта();
-  EXPECT_EQ(Номер_попытки.load(), 1);
-  EXPECT_NE(ш.модель.Сводка_расчёта().find(", week by tabu search"), std::string::npos)
+  EXPECT_GT(Номер_попытки.load(), 1);
+  EXPECT_NE(ш.модель.Сводка_расчёта().find(", days off by free hours"), std::string::npos)
       << ш.модель.Сводка_расчёта();
+  const auto итог = Проверка_основного_расписания(*ш.з);
+  EXPECT_TRUE(итог.Верно()) << итог.нарушения.front();
+}
+
+// An attempt whose main loop gives up on a layout that keeps every day off
+// searches for the week, when asked to (every attempt after the first).
+TEST(Процедуры_достраивания, неделю_брошенной_циклом_раскладки_находит_поиск) {
+  int найдено = 0;
+  for (unsigned зерно = 1; зерно <= 6; ++зерно) {
+    SCOPED_TRACE(зерно);
+    for (const bool искать : {false, true}) {
+      auto з = тест::Школа_из_недели(5, 7, 12, 19, 0.15, зерно);
+      auto память = std::make_unique<Рабочая_память_достраивания>();
+      std::atomic<int> счётчик{0};
+      Управление_расчётом управление{nullptr, &счётчик, {}};
+      Параметры_попытки попытка;
+      попытка.предел_итераций = 1;
+      попытка.искать_неделю = искать;
+      const auto итог = Процедуры_достраивания(*з, управление, *память, попытка);
+      if (!искать && итог == Итог_достраивания::Готово) break;  // the loop's first week held
+      EXPECT_EQ(итог, искать ? Итог_достраивания::Готово : Итог_достраивания::Неудача);
+      EXPECT_EQ(память->неделя_поиском, искать);
+      if (!искать) continue;
+      ++найдено;
+      const auto проверка = Проверка_основного_расписания(*з, false);
+      EXPECT_TRUE(проверка.Верно()) << проверка.нарушения.front();
+    }
+  }
+  EXPECT_GE(найдено, 3);
+}
+
+// A subject every day of a five-day week: its teacher is planned to work all
+// five days, not six, and the week comes out.
+TEST(Шаг_29, предмет_каждый_день) {
+  Шаг_29 ш(тест::Школа(5, 7, 1, 3, 3, {{1, 1, 5, 1}, {1, 2, 3, 2}, {1, 3, 2, 3}}));
+  for (int h = 1; h <= 35; ++h) ш.з->Таблица_запрещений_на_проведение_уроков(1, h) = (h - 1) % 7 >= 2;
+  ш.модель.Активировать();
+  ASSERT_EQ(ш.модель.Рассчитать(), Модель_расчётного_шага::Итог::Готово) << ш.модель.Сводка_расчёта();
   EXPECT_TRUE(ш.модель.Работают_в_выходной().empty());
   const auto итог = Проверка_основного_расписания(*ш.з);
   EXPECT_TRUE(итог.Верно()) << итог.нарушения.front();
