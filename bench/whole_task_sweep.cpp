@@ -144,9 +144,8 @@ int main(int argc, char** argv) {
 
   std::map<std::string, std::vector<std::string>> причины;  // cause → "C mode bans seed"
   std::fprintf(таблица, "%-4s %-4s %5s %5s %8s %5s %13s %13s %6s %6s | %39s | %13s\n", "C", "mode",
-               "bans", "runs", "whole%", "fail", "lost@1 tasks/t", "lost@2+ tasks/t", "no-off", "search",
-               "whole CPU ms: med / p90 / p99 / worst",
-               "diag ok/fail");
+               "bans", "runs", "whole%", "fail", "lost@1 tasks/t", "lost@2+ tasks/t", "no-off",
+               "search", "whole CPU ms: med / p90 / p99 / worst", "diag ok/fail");
   for (const auto& б : bench::Слова(перебор.запреты))
     for (const auto& с : bench::Слова(классы))
       for (const auto& режим : bench::Слова(режимы)) {
@@ -185,11 +184,13 @@ int main(int argc, char** argv) {
         }
         const int n = последнее - первое + 1;
         std::fprintf(таблица,
-                     "%-4s %-4s %5s %5d %8.2f %5d %6d / %4d %7d / %5d %6d %6d | %7.1f / %7.1f / %7.1f / %8.1f | %5d / %5d\n",
+                     "%-4s %-4s %5s %5d %8.2f %5d %6d / %4d %7d / %5d %6d %6d | %7.1f / %7.1f / "
+                     "%7.1f / %8.1f | %5d / %5d\n",
                      с.c_str(), режим.c_str(), б.c_str(), n, 100.0 * готово / n, неудач,
-                     с_потерей[0], потерявших[0], с_потерей[1], потерявших[1], без_выходных, поиском,
-                     bench::Процентиль(мс, 0.5), bench::Процентиль(мс, 0.9), bench::Процентиль(мс, 0.99),
-                     bench::Процентиль(мс, 1.0), диагноз_у_готовых, диагноз_у_неудач);
+                     с_потерей[0], потерявших[0], с_потерей[1], потерявших[1], без_выходных,
+                     поиском, bench::Процентиль(мс, 0.5), bench::Процентиль(мс, 0.9),
+                     bench::Процентиль(мс, 0.99), bench::Процентиль(мс, 1.0), диагноз_у_готовых,
+                     диагноз_у_неудач);
         std::fflush(таблица);
       }
   std::fprintf(таблица, "\nfailures and false alarms by cause (count: first runs)\n");

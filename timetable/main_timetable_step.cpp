@@ -226,7 +226,8 @@ void Модель_основного_расписания::Показать_да
       // No attempt is used up: the preparation had no means left to try. A
       // class short under every layout gains nothing from another run, nor does
       // an even layout short even at its most available.
-      if (!подготовка.не_хватает_при_любой_раскладке && ++расчётов_с_нехваткой_ < kПредел_нехватки &&
+      if (!подготовка.не_хватает_при_любой_раскладке &&
+          ++расчётов_с_нехваткой_ < kПредел_нехватки &&
           !подготовка.не_хватает_при_любой_равномерной)
         continue;
       нехватка_ = true;

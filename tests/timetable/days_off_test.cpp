@@ -17,15 +17,15 @@ TEST(Плановые_рабочие_дни, по_нагрузке_наибол�
   struct Случай {
     int сумма, наибольшая, D, L, дней;
   } случаи[] = {
-      {0, 0, 6, 6, 4},    // max(1, 1, D − 2)
-      {14, 3, 6, 6, 4},   // 14 div 5 + 1 = 3, raised to D − 2
-      {17, 3, 6, 6, 4},   // 17 div 5 + 1 = 4
-      {18, 3, 6, 6, 6},   // more than 17 hours: every day
-      {9, 5, 6, 6, 6},    // a cell of 5 hours needs 6 days
-      {12, 2, 5, 7, 3},   // 12 div 6 + 1 = 3 = D − 2
-      {16, 4, 5, 7, 5},   // 16 div 6 + 1 = 3, raised to C + 1 = 5
-      {10, 5, 5, 7, 5},   // a subject every day: C + 1 = 6, but the week has 5 days
-      {30, 6, 6, 6, 6},   // likewise in six days
+      {0, 0, 6, 6, 4},   // max(1, 1, D − 2)
+      {14, 3, 6, 6, 4},  // 14 div 5 + 1 = 3, raised to D − 2
+      {17, 3, 6, 6, 4},  // 17 div 5 + 1 = 4
+      {18, 3, 6, 6, 6},  // more than 17 hours: every day
+      {9, 5, 6, 6, 6},   // a cell of 5 hours needs 6 days
+      {12, 2, 5, 7, 3},  // 12 div 6 + 1 = 3 = D − 2
+      {16, 4, 5, 7, 5},  // 16 div 6 + 1 = 3, raised to C + 1 = 5
+      {10, 5, 5, 7, 5},  // a subject every day: C + 1 = 6, but the week has 5 days
+      {30, 6, 6, 6, 6},  // likewise in six days
   };
   for (const auto& с : случаи)
     EXPECT_EQ(Плановые_рабочие_дни(с.сумма, с.наибольшая, с.D, с.L), с.дней)
