@@ -39,14 +39,18 @@ class Неделя {
       }
     }
     // The rest go where they add the fewest violations, the lowest cell on ties.
+    // The pairs come by class, so each class's cells are one run of them.
+    const auto& пары = в_.параллелепипед.Пары();
+    auto пара_класса = пары.begin();
     for (int c = 1; c <= в_.K; ++c) {
-      const auto& пары = в_.параллелепипед.Пары();
+      while (пара_класса != пары.end() && пара_класса->класс < c) ++пара_класса;
+      auto конец_класса = пара_класса;
+      while (конец_класса != пары.end() && конец_класса->класс == c) ++конец_класса;
       for (int м = п_.начало_класса[c]; м < п_.начало_класса[c + 1]; ++м) {
         if (п_.ячейка_места[м] >= 0) continue;
         int лучшая = -1, цена_лучшей = 0;
-        for (const auto& пара : пары) {
-          if (пара.класс != c) continue;
-          for (int я = пара.начало; я < пара.конец; ++я) {
+        for (auto пара = пара_класса; пара != конец_класса; ++пара) {
+          for (int я = пара->начало; я < пара->конец; ++я) {
             if (осталось[я] == 0) continue;
             const int до = нарушений_;
             Поставить(м, я);
